@@ -1,0 +1,33 @@
+#pragma once
+// One output record (line) built field by field, as a format list would:
+//   Record().text(" Rupture#").I(n, 12)
+// Tc moves the position to column c (1-based), so later fields may overwrite.
+// The record carries no line end; the unit table adds CR LF when it writes it.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace halvo::io {
+
+class Record {
+public:
+    Record& text(std::string_view s);                 // a literal, or A: the item in its full length
+    Record& A(std::string_view s, int width);
+    Record& I(std::int64_t value, int width);
+    Record& F(double value, int width, int decimals);
+    Record& E(double value, int width, int decimals);
+    Record& D(double value, int width, int decimals);
+    Record& X(int blanks);
+    Record& T(int column);
+
+    const std::string& str() const { return line_; }
+
+private:
+    Record& put(std::string_view field);
+
+    std::string line_;
+    std::size_t position_ = 0;
+};
+
+}  // namespace halvo::io
