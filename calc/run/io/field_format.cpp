@@ -49,11 +49,8 @@ std::string fieldF(double value, int width, int decimals) {
     if (result.ec != std::errc()) return asterisks(width);
     std::string digits(buffer, result.ptr);
     const bool negative = std::signbit(value) && !allZeroDigits(digits);
-    std::string text = (negative ? "-" : "") + digits;
-    // A leading "0." may lose its zero when the field is one column short.
-    if (static_cast<int>(text.size()) > width && digits.size() > 1 && digits[0] == '0' && digits[1] == '.')
-        text = (negative ? "-" : "") + digits.substr(1);
-    return rightAligned(text, width);
+    if (decimals == 0) digits += '.';
+    return rightAligned((negative ? "-" : "") + digits, width);
 }
 
 std::string fieldE(double value, int width, int decimals, char letter) {
@@ -83,9 +80,7 @@ std::string fieldE(double value, int width, int decimals, char letter) {
     const std::string sign = exponent < 0 ? "-" : "+";
     const std::string exponentPart = magnitude > 99 ? sign + exponentText : std::string(1, letter) + sign + exponentText;
     const std::string minus = (value < 0.0) ? "-" : "";
-    std::string text = minus + "0." + mantissa + exponentPart;
-    if (static_cast<int>(text.size()) > width) text = minus + "." + mantissa + exponentPart;
-    return rightAligned(text, width);
+    return rightAligned(minus + "0." + mantissa + exponentPart, width);
 }
 
 }  // namespace halvo::io
