@@ -19,11 +19,11 @@ void IF97PSS(const int& PHASE, const double& S, double& P);
 // Saturation pressure where saturated liquid has enthalpy H; PHASE 2 is refused with 4014.
 void IF97PSH(const int& PHASE, const double& H, double& P);
 
-// Region 5 from (P, H): writes T, G, V, U, S, CP, CV, W (F is not written).
-void IF97T5PH(const double& P, const double& H, double& T, double& G, double& F, double& V,
+// Region 5 from (P, H): writes T, G, V, U, S, H (recomputed), CP, CV, W; F is not written.
+void IF97T5PH(const double& P, double& H, double& T, double& G, double& F, double& V,
               double& U, double& S, double& CP, double& CV, double& W);
-// Region 5 from (P, S): writes T, G, V, U, H, CP, CV, W (F is not written).
-void IF97T5PS(const double& P, const double& S, double& T, double& G, double& F, double& V,
+// Region 5 from (P, S): writes T, G, V, U, S (recomputed), H, CP, CV, W; F is not written.
+void IF97T5PS(const double& P, double& S, double& T, double& G, double& F, double& V,
               double& U, double& H, double& CP, double& CV, double& W);
 
 // Region 3 from (P, H): writes P (recomputed), T, F, V, U, S, H (recomputed), CP, CV, W.
