@@ -6,7 +6,8 @@
 
 namespace halvo::numkit {
 
-// type 0: no error; 3: warning (a result is still returned); 4: fatal for the call.
+// type 0: no error; 3: warning (a result is still returned); 4: fatal for the call;
+// 5: terminal (the call was refused: its arguments are out of range).
 struct KitStatus {
     int type = 0;
     int code = 0;
@@ -16,6 +17,7 @@ struct KitStatus {
 inline constexpr int kNoError = 0;
 inline constexpr int kWarning = 3;
 inline constexpr int kFatal = 4;
+inline constexpr int kTerminal = 5;
 
 KitStatus lastStatus();                // the kit's last status, set by every routine call
 void setLastStatus(KitStatus status);  // used by the routines themselves
