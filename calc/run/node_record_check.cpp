@@ -4,8 +4,7 @@
 
 namespace halvo::run {
 
-std::int32_t runCalculation(std::string_view) { return code::kInvalidCaseName; }
-
+// The node record check is not built yet: every call is refused as unnamed.
 std::int32_t checkNodeRecord(std::string_view, std::int32_t, std::int32_t& warning) {
     warning = 0;
     return code::kCheckInvalidName;

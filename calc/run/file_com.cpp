@@ -1,0 +1,58 @@
+#include "calc/run/file_com.h"
+
+#include <unistd.h>
+
+#include <array>
+
+#include "calc/run/case_file_names.h"
+#include "calc/run/run_codes.h"
+
+namespace halvo::run {
+namespace {
+
+// The folder of the running executable with its trailing "/", or nothing.
+std::string hostFolder() {
+    std::array<char, 4096> buffer{};
+    const ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+    if (length <= 0) return {};
+    const std::string path(buffer.data(), static_cast<std::size_t>(length));
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+}  // namespace
+
+std::string UPCASE(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    return out;
+}
+
+std::string_view withoutTrailingBlanks(std::string_view text) {
+    const std::size_t end = text.find_last_not_of(' ');
+    return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+}
+
+int SETFILES(std::string_view path) {
+    const std::string_view name = withoutTrailingBlanks(path);
+    if (name.empty() || name.size() > casefiles::kMaxPathLength) return code::kCaseNameRefused;
+    const auto base = casefiles::caseBase(name);
+    if (!base) return code::kCaseNameRefused;
+
+    FILECOM.IUINP = kInputUnit;
+    FILECOM.IURES = kResultsUnit;
+    FILECOM.IULIS = kListingUnit;
+    FILECOM.IUPLO = kProfileUnit;
+    FILECOM.IUERR = kErrorUnit;
+    FILECOM.IUINI = kSettingsUnit;
+    FILECOM.FNDAT = UPCASE(*base) + ".DAT";
+    FILECOM.FNRES = *base + ".RES";
+    FILECOM.FNLIS = *base + ".LIS";
+    FILECOM.FNPLO = *base + ".PLO";
+    FILECOM.FNERR = *base + ".ERR";
+    FILECOM.FNINI = hostFolder() + "Halvo.ini";
+    return code::kSuccess;
+}
+
+}  // namespace halvo::run

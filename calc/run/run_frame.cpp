@@ -1,0 +1,141 @@
+// One whole calculation: names the case files, reads the settings and the
+// nodes, runs the stages in their fixed order and leaves through one exit.
+
+#include <optional>
+
+#include "calc/models/agggf_com.h"
+#include "calc/run/entry_points.h"
+#include "calc/run/file_com.h"
+#include "calc/run/flow_com.h"
+#include "calc/run/input_file.h"
+#include "calc/run/io/list_reader.h"
+#include "calc/run/io/unit_table.h"
+#include "calc/run/results_file.h"
+#include "calc/run/run_codes.h"
+#include "calc/run/run_messages.h"
+#include "calc/run/solver_settings.h"
+#include "calc/run/stages.h"
+
+namespace halvo::run {
+namespace {
+
+io::UnitTable& out() { return io::units(); }
+
+// The result units whose writes must all succeed for the run to succeed.
+constexpr int kResultUnits[] = {kResultsUnit, kListingUnit, kProfileUnit, kErrorUnit};
+
+bool resultWriteFailed() {
+    for (int unit : kResultUnits)
+        if (out().writeFailed(unit)) return true;
+    return false;
+}
+
+// The name of the first result file that failed, for the 604 message.
+std::string failedFileName() {
+    if (out().writeFailed(kResultsUnit)) return FILECOM.FNRES;
+    if (out().writeFailed(kListingUnit)) return FILECOM.FNLIS;
+    if (out().writeFailed(kProfileUnit)) return FILECOM.FNPLO;
+    return FILECOM.FNERR;
+}
+
+bool openCaseFiles() {
+    return out().openForWriting(kResultsUnit, FILECOM.FNRES) && out().openForWriting(kListingUnit, FILECOM.FNLIS) &&
+           out().openForWriting(kProfileUnit, FILECOM.FNPLO) && out().openForWriting(kErrorUnit, FILECOM.FNERR);
+}
+
+SolverSettings readSettings() {
+    SolverSettings settings;
+    int warning = 0;
+    if (!out().openForReading(kSettingsUnit, FILECOM.FNINI)) {
+        warning = 610;
+    } else {
+        warning = RDINI(out().remainingLines(kSettingsUnit), settings);
+        if (warning != 0) settings = SolverSettings{};
+        else applySettingsFloors(settings);
+    }
+    if (warning != 0) {
+        out().writeLine(kErrorUnit, "");
+        out().writeLine(kErrorUnit, settingsWarningLine(warning));
+    }
+    return settings;
+}
+
+void writeError(const std::string& message) {
+    out().writeLine(kErrorUnit, "");
+    out().writeLine(kErrorUnit, message);
+}
+
+// Steps 7 to 17; returns the run's code.
+int runStages(io::ListReader& reader, const SolverSettings& settings, std::optional<RunContext>& run) {
+    int nodeCount = 0;
+    if (const int ierr = readNodeCount(reader, nodeCount); ierr != 0) {
+        writeError(ierr == code::kTooManyNodes ? tooManyNodesMessage() : countInvalidMessage(FILECOM.FNDAT));
+        return ierr;
+    }
+    run.emplace(nodeCount);
+    run->settings = settings;
+    WRRES(kResultsUnit, *run);
+    out().close(kResultsUnit);
+    if (resultWriteFailed()) return code::kResultFileFailed;
+
+    if (readNodeRecords(reader, run->input) != 0) {
+        writeError(recordsInvalidMessage(FILECOM.FNDAT));
+        return code::kInputInvalid;
+    }
+    writeInputListing(*run);
+    if (const int ierr = correctInputs(*run); ierr != 0) return ierr;
+
+    for (int node = 0; node < run->NNODE; ++node) {
+        out().writeLine(kErrorUnit, stageLine(run->input[static_cast<std::size_t>(node)].NODE, "FLOW"));
+        if (const int ierr = runOutflowStage(*run, node); ierr != 0) return ierr;
+        out().writeLine(kErrorUnit, kNoErrors);
+        if (resultWriteFailed()) return code::kResultFileFailed;
+    }
+    writeThrustListing(*run);
+    for (int node = 0; node < run->NNODE; ++node) {
+        out().writeLine(kErrorUnit, stageLine(run->input[static_cast<std::size_t>(node)].NODE, "JET"));
+        if (const int ierr = runJetStage(*run, node); ierr != 0) return ierr;
+        out().writeLine(kErrorUnit, kNoErrors);
+        if (resultWriteFailed()) return code::kResultFileFailed;
+    }
+    if (!out().openForWriting(kResultsUnit, FILECOM.FNRES)) return code::kResultFileFailed;
+    WRRES(kResultsUnit, *run);
+    return code::kSuccess;
+}
+
+}  // namespace
+
+std::int32_t runCalculation(std::string_view path) {
+    if (SETFILES(path) != 0) return code::kInvalidCaseName;
+    const std::string inputPath(withoutTrailingBlanks(path));
+
+    int ierr = code::kSuccess;
+    if (!out().openForReading(kInputUnit, inputPath)) {
+        if (out().openForWriting(kErrorUnit, FILECOM.FNERR)) writeError(inputNotFoundMessage(FILECOM.FNDAT));
+        ierr = code::kInputNotFound;
+    } else if (!openCaseFiles()) {
+        ierr = code::kResultFileFailed;
+    } else {
+        FLOWCOM.IUNIT = kErrorUnit;
+        models::AGGGFCOM.IUNIT = kErrorUnit;
+        const SolverSettings settings = readSettings();
+        out().writeLine(kErrorUnit, "");
+        out().writeLine(kErrorUnit, kRuntimeErrors);
+        io::ListReader reader(out().remainingLines(kInputUnit));
+        std::optional<RunContext> run;
+        ierr = runStages(reader, settings, run);
+    }
+
+    // The common exit: close every unit of the run; a failed write or close
+    // of a result file turns a success into 604.
+    const bool wasOpen = out().isOpen(kErrorUnit);
+    for (int unit : {kInputUnit, kResultsUnit, kListingUnit, kProfileUnit, kSettingsUnit}) out().close(unit);
+    if ((ierr == code::kSuccess || ierr == code::kResultFileFailed) && resultWriteFailed()) {
+        if (wasOpen && !out().writeFailed(kErrorUnit)) writeError(resultFileFailedMessage(failedFileName()));
+        ierr = code::kResultFileFailed;
+    }
+    out().close(kErrorUnit);
+    return ierr;
+}
+
+}  // namespace halvo::run

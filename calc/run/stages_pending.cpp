@@ -1,0 +1,29 @@
+// Stages whose models are not built yet. They fill only the node name and
+// rupture type of the result tables, which the results file carries for
+// every node, and compute nothing.
+
+#include "calc/run/stages.h"
+
+namespace halvo::run {
+
+void writeInputListing(const RunContext&) {}
+
+int correctInputs(RunContext&) { return 0; }
+
+int runOutflowStage(RunContext& run, int node) {
+    const auto i = static_cast<std::size_t>(node);
+    run.thrust[i].name = run.input[i].NODE;
+    run.thrust[i].rupture = run.input[i].RUPTYPE.substr(0, 6);
+    return 0;
+}
+
+void writeThrustListing(const RunContext&) {}
+
+int runJetStage(RunContext& run, int node) {
+    const auto i = static_cast<std::size_t>(node);
+    run.impact[i].name = run.input[i].NODE;
+    run.impact[i].rupture = run.input[i].RUPTYPE.substr(0, 6);
+    return 0;
+}
+
+}  // namespace halvo::run
