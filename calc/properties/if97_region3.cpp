@@ -1,0 +1,41 @@
+// IF97 region 3: the critical region, Helmholtz equation in (delta, tau).
+#include <cmath>
+
+#include "calc/properties/if97_basic.h"
+#include "calc/properties/if97_equation_forms.h"
+#include "calc/properties/if97_term_sums.h"
+#include "calc/properties/tables/if97_region3_coefficients.h"
+
+namespace halvo::properties {
+
+If97State if97Region3(double rho, double t)
+{
+    const double tKelvin = t + kKelvinOffset;
+    const double delta = rho / kCriticalDensity;
+    const double tau = kCriticalTemperature / tKelvin;
+    const double n1 = if97::kRegion3LogCoefficient;
+    const auto d = if97::sumWithDerivatives<if97::kRegion3>(delta, tau);
+    const if97::HelmholtzTerms terms{n1 * std::log(delta) + d.f,
+                                     n1 + delta * d.fa,
+                                     -n1 + delta * delta * d.faa,
+                                     tau * d.fb,
+                                     tau * tau * d.fbb,
+                                     delta * tau * d.fab};
+    return if97::stateFromHelmholtz(rho, t, tKelvin, terms);
+}
+
+void IF97R3(const double& RHO, const double& T, double& P, double& F, double& U, double& S,
+            double& H, double& CP, double& CV, double& W)
+{
+    const If97State st = if97Region3(RHO, T);
+    P = st.p;
+    F = st.f;
+    U = st.u;
+    S = st.s;
+    H = st.h;
+    CP = st.cp;
+    CV = st.cv;
+    W = st.w;
+}
+
+}  // namespace halvo::properties

@@ -1,0 +1,176 @@
+#!/usr/bin/env python3
+"""Golden values of the IF97 routines, evaluated from the cut coefficient tables in
+34-digit decimal arithmetic (independent of the library's double-precision sums).
+
+Writes tests/calc/properties/if97_golden_values.h. Run after generate_if97_tables.py:
+    python3 generate_if97_golden.py [path/to/iapws97.py]
+"""
+import sys
+from decimal import Decimal as D, getcontext
+from pathlib import Path
+
+from generate_if97_tables import SOURCE, load_tables
+
+getcontext().prec = 34
+OUT = Path(__file__).resolve().parents[3] / "tests/calc/properties/if97_golden_values.h"
+R = D("461.526")
+K0 = D("273.15")
+
+
+def series(terms, a, b):
+    f = fa = faa = fb = fbb = fab = D(0)
+    for i, j, n in terms:
+        i, j = D(i), D(j)
+        f += n * a ** i * b ** j
+        if i != 0:
+            fa += n * i * a ** (i - 1) * b ** j
+            faa += n * i * (i - 1) * a ** (i - 2) * b ** j
+        if j != 0:
+            fb += n * j * a ** i * b ** (j - 1)
+            fbb += n * j * (j - 1) * a ** i * b ** (j - 2)
+        if i != 0 and j != 0:
+            fab += n * i * j * a ** (i - 1) * b ** (j - 1)
+    return f, fa, faa, fb, fbb, fab
+
+
+def ideal(terms, tau):
+    g = sum(n * tau ** j for j, n in terms)
+    gt = sum(n * j * tau ** (j - 1) for j, n in terms if j != 0)
+    gtt = sum(n * j * (j - 1) * tau ** (j - 2) for j, n in terms if j not in (0, 1))
+    return g, gt, gtt
+
+
+def gibbs_state(p, tk, gam, gp, gpp, gt, gtt, gpt):
+    """p in Pa; derivatives reduced and already multiplied by their powers of pi and tau."""
+    rt = R * tk
+    e = gp - gpt
+    return dict(g=rt * gam, v=rt * gp / p, u=rt * (gt - gp), s=R * (gt - gam), h=rt * gt,
+                cp=-R * gtt, cv=R * (-gtt + e * e / gpp),
+                w=(rt * gp * gp / (e * e / gtt - gpp)).sqrt(),
+                dpdt=-p * e / (tk * gpp), drhodp=-gpp / (rt * gp * gp))
+
+
+def region1(t, p, tb):
+    tk = t + K0
+    pi, tau = p / D("16.53e6"), D(1386) / tk
+    f, fa, faa, fb, fbb, fab = series(tb["region1"], D("7.1") - pi, tau - D("1.222"))
+    return gibbs_state(p, tk, f, -pi * fa, pi * pi * faa, tau * fb, tau * tau * fbb, -pi * tau * fab)
+
+
+def gibbs_gas(t, p, tb, tstar, ideal_terms, residual_terms, shift):
+    tk = t + K0
+    pi, tau = p / D("1e6"), tstar / tk
+    g0, g0t, g0tt = ideal(tb[ideal_terms], tau)
+    f, fa, faa, fb, fbb, fab = series(tb[residual_terms], pi, tau - shift)
+    return gibbs_state(p, tk, pi.ln() + g0 + f, 1 + pi * fa, -1 + pi * pi * faa, tau * (g0t + fb),
+                       tau * tau * (g0tt + fbb), pi * tau * fab)
+
+
+def region2(t, p, tb):
+    return gibbs_gas(t, p, tb, D(540), "region2_ideal", "region2_residual", D("0.5"))
+
+
+def region5(t, p, tb):
+    return gibbs_gas(t, p, tb, D(1000), "region5_ideal", "region5_residual", D(0))
+
+
+def region3(t, rho, tb):
+    tk = t + K0
+    delta, tau = rho / D(322), D("647.096") / tk
+    n1 = tb["region3_log"]
+    f, fa, faa, fb, fbb, fab = series(tb["region3"], delta, tau)
+    phi, pd, pdd = n1 * delta.ln() + f, n1 + delta * fa, -n1 + delta * delta * faa
+    pt, ptt, pdt = tau * fb, tau * tau * fbb, delta * tau * fab
+    rt = R * tk
+    comp, coup = 2 * pd + pdd, pd - pdt
+    return dict(p=rho * rt * pd, f=rt * phi, u=rt * pt, s=R * (pt - phi), h=rt * (pt + pd),
+                cv=-R * ptt, cp=R * (-ptt + coup * coup / comp),
+                w=(rt * (comp - coup * coup / ptt)).sqrt(),
+                dpdt=rho * R * coup, drhodp=1 / (rt * comp))
+
+
+def psat(t, tb):
+    n = [None] + tb["region4"]
+    tk = t + K0
+    th = tk + n[9] / (tk - n[10])
+    a, b, c = th * th + n[1] * th + n[2], n[3] * th * th + n[4] * th + n[5], n[6] * th * th + n[7] * th + n[8]
+    return (2 * c / (-b + (b * b - 4 * a * c).sqrt())) ** 4 * D("1e6")
+
+
+def tsat(p, tb):
+    n = [None] + tb["region4"]
+    beta = (p / D("1e6")).sqrt().sqrt()
+    e, f, g = beta ** 2 + n[3] * beta + n[6], n[1] * beta ** 2 + n[4] * beta + n[7], n[2] * beta ** 2 + n[5] * beta + n[8]
+    d = 2 * g / (-f - (f * f - 4 * e * g).sqrt())
+    return (n[10] + d - ((n[10] + d) ** 2 - 4 * (n[9] + n[10] * d)).sqrt()) / 2 - K0
+
+
+def backward(name, p, x, tb):
+    pi = p / D("1e6")
+    forms = {"t1ph": (pi, x / D(2500000) + 1), "t1ps": (pi, x / D(1000) + 2),
+             "t2aph": (pi, x / D(2000000) - D("2.1")), "t2bph": (pi - 2, x / D(2000000) - D("2.6")),
+             "t2cph": (pi + 25, x / D(2000000) - D("1.8")), "t2aps": (pi, x / D(2000) - 2),
+             "t2bps": (pi, 10 - x / D("785.3")), "t2cps": (pi, 2 - x / D("2925.1"))}
+    a, b = forms[name]
+    scale = D("0.25") if name == "t2aps" else D(1)
+    return sum(n * a ** (D(i) * scale) * b ** j for i, j, n in tb[name]) - K0
+
+
+GIBBS_FIELDS = ("g", "v", "u", "s", "h", "cp", "cv", "w", "dpdt", "drhodp")
+HELMHOLTZ_FIELDS = ("p", "f", "u", "s", "h", "cp", "cv", "w", "dpdt", "drhodp")
+
+
+def num(x):
+    return "0.0" if x == 0 else format(x, ".17e")
+
+
+def main():
+    tb = load_tables(sys.argv[1] if len(sys.argv) > 1 else SOURCE)
+    out = ["#pragma once",
+           "// Generated by calc/properties/tables/generate_if97_golden.py; do not edit.",
+           "// IF97 states evaluated from the cut coefficient tables in 34-digit decimal arithmetic.",
+           "// Gibbs rows: p Pa, t degC, then g, v, u, s, h, cp, cv, w, (dp/dT)_rho, (drho/dp)_T.",
+           "// Helmholtz rows: rho kg/m3, t degC, then p, f, u, s, h, cp, cv, w, (dp/dT)_rho, (drho/dp)_T.",
+           "", "namespace halvo::properties::golden {", "",
+           "struct StateRow {", "    int region;", "    double x;  // p (regions 1, 2, 5) or rho (region 3)",
+           "    double t;", "    double values[10];", "};", "",
+           "inline constexpr StateRow kStates[] = {"]
+    cases = [(1, "3e6", "26.85"), (1, "80e6", "26.85"), (1, "3e6", "226.85"), (1, "1e6", "100"),
+             (1, "20e6", "340"), (1, "100e6", "0"),
+             (2, "3500", "26.85"), (2, "3500", "426.85"), (2, "30e6", "426.85"), (2, "1e6", "200"),
+             (2, "10e6", "500"), (2, "611.213", "0.01"), (2, "50e6", "800"),
+             (3, "500", "376.85"), (3, "200", "376.85"), (3, "500", "476.85"), (3, "322", "373.946"),
+             (5, "0.5e6", "1226.85"), (5, "8e6", "1226.85"), (5, "8e6", "1726.85"), (5, "1e6", "850")]
+    for region, x, t in cases:
+        x, t = D(x), D(t)
+        st = {1: region1, 2: region2, 3: region3, 5: region5}[region](t, x, tb)
+        fields = HELMHOLTZ_FIELDS if region == 3 else GIBBS_FIELDS
+        vals = ", ".join(num(st[k]) for k in fields)
+        out.append(f"    {{{region}, {num(x)}, {num(t)}, {{{vals}}}}},")
+    out += ["};", "", "struct CurveRow {", "    double in;", "    double out;", "};", "",
+            "// Saturation pressure (Pa) of t (degC).", "inline constexpr CurveRow kSaturationPressure[] = {"]
+    for t in ("0.01", "26.85", "100", "226.85", "326.85", "373.946"):
+        out.append(f"    {{{num(D(t))}, {num(psat(D(t), tb))}}},")
+    out += ["};", "", "// Saturation temperature (degC) of p (Pa).",
+            "inline constexpr CurveRow kSaturationTemperature[] = {"]
+    for p in ("611.213", "1e5", "1e6", "1e7", "22.064e6"):
+        out.append(f"    {{{num(D(p))}, {num(tsat(D(p), tb))}}},")
+    out += ["};", "", "struct BackwardRow {", "    const char* equation;", "    double p;",
+            "    double x;  // h J/kg or s J/(kg K)", "    double t;  // degC", "};", "",
+            "inline constexpr BackwardRow kBackward[] = {"]
+    back = [("t1ph", "3e6", "500e3"), ("t1ph", "80e6", "500e3"), ("t1ph", "80e6", "1500e3"),
+            ("t1ps", "3e6", "500"), ("t1ps", "80e6", "500"), ("t1ps", "80e6", "3000"),
+            ("t2aph", "1e3", "3000e3"), ("t2aph", "3e6", "3000e3"), ("t2aph", "3e6", "4000e3"),
+            ("t2bph", "5e6", "3500e3"), ("t2bph", "5e6", "4000e3"), ("t2bph", "25e6", "3500e3"),
+            ("t2cph", "40e6", "2700e3"), ("t2cph", "60e6", "2700e3"), ("t2cph", "60e6", "3200e3"),
+            ("t2aps", "0.1e6", "7500"), ("t2aps", "0.1e6", "8000"), ("t2aps", "2.5e6", "8000"),
+            ("t2bps", "8e6", "6000"), ("t2bps", "8e6", "7500"), ("t2bps", "90e6", "6000"),
+            ("t2cps", "20e6", "5750"), ("t2cps", "80e6", "5250"), ("t2cps", "80e6", "5750")]
+    for name, p, x in back:
+        out.append(f'    {{"{name}", {num(D(p))}, {num(D(x))}, {num(backward(name, D(p), D(x), tb))}}},')
+    out += ["};", "", "}  // namespace halvo::properties::golden", ""]
+    OUT.write_text("\n".join(out))
+
+
+if __name__ == "__main__":
+    main()
