@@ -1,0 +1,209 @@
+#include "calc/properties/single_phase_front_ends.h"
+
+#include <cmath>
+
+#include "calc/properties/if97_backward.h"
+#include "calc/properties/if97_basic.h"
+#include "calc/properties/if97_inversions.h"
+#include "calc/properties/if97_region_search.h"
+#include "calc/properties/property_records.h"
+#include "calc/properties/saturation_front_ends.h"
+#include "calc/properties/wsperr.h"
+
+namespace halvo::properties {
+namespace {
+
+constexpr int kImplicit = 0;
+constexpr int kLiquid = 1;
+constexpr int kSteam = 2;
+
+constexpr int kCodePT = 21;
+constexpr int kCodePS = 24;
+constexpr int kCodePH = 25;
+
+constexpr double kExplicitPressureCeiling = 22.064e6;  // Pa
+constexpr double kLiquidTemperatureTolerance = 1.01;   // times Tsat in degC
+constexpr double kSteamTemperatureTolerance = 0.99;
+constexpr double kLiquidPropertyTolerance = 1.001;     // times h' or s'
+constexpr double kSteamPropertyTolerance = 0.999;      // times h'' or s''
+constexpr double kSubregion2aCeiling = 4.0e6;          // Pa
+constexpr double kSubregion2bcPressure = 6.55e6;       // Pa, (p, h) split
+constexpr double kSubregion2bcEntropy = 5850.0;        // J/(kg K), (p, s) split
+
+// Newton refinement of the backward temperature: the backward equations are
+// good to about 10 mK, the refined temperature to far below a microkelvin.
+constexpr double kRefinementTolerance = 1.0e-9;  // K
+constexpr int kRefinementMaxSteps = 20;
+
+If97State gibbsState(int region, double p, double t) {
+    return region == 1 ? if97Region1(p, t) : if97Region2(p, t);
+}
+
+// The state of region 1 or 2 at pressure p whose enthalpy (byEntropy false)
+// or entropy (true) is `target`, by Newton iteration on T from `guess`:
+// dh/dT = cp and ds/dT = cp/T at constant pressure.
+If97State refinedState(int region, double p, double target, double guess, bool byEntropy) {
+    double t = guess;
+    If97State state = gibbsState(region, p, t);
+    for (int step = 0; step < kRefinementMaxSteps; ++step) {
+        const double slope = byEntropy ? state.cp / (t + kKelvinOffset) : state.cp;
+        const double residual = (byEntropy ? state.s : state.h) - target;
+        const double dt = residual / slope;
+        if (!std::isfinite(dt)) break;
+        const double next = t - dt;
+        const If97State nextState = gibbsState(region, p, next);
+        if (!std::isfinite(nextState.h) || !std::isfinite(nextState.cp) || nextState.cp <= 0.0) break;
+        t = next;
+        state = nextState;
+        if (std::fabs(dt) <= kRefinementTolerance) break;
+    }
+    state.t = t;
+    return state;
+}
+
+double region2BackwardTemperatureByEnthalpy(int subregion, double p, double h) {
+    if (subregion == kSubregion2a) return if97T2aph(p, h);
+    if (subregion == kSubregion2b) return if97T2bph(p, h);
+    return if97T2cph(p, h);
+}
+
+double region2BackwardTemperatureByEntropy(int subregion, double p, double s) {
+    if (subregion == kSubregion2a) return if97T2aps(p, s);
+    if (subregion == kSubregion2b) return if97T2bps(p, s);
+    return if97T2cps(p, s);
+}
+
+int steamSubregionByEnthalpy(double p, double h) {
+    if (p <= kSubregion2aCeiling) return kSubregion2a;
+    if (p <= kSubregion2bcPressure) return kSubregion2b;
+    return h >= if97B2bcEnthalpy(p) ? kSubregion2b : kSubregion2c;
+}
+
+int steamSubregionByEntropy(double p, double s) {
+    if (p <= kSubregion2aCeiling) return kSubregion2a;
+    return s >= kSubregion2bcEntropy ? kSubregion2b : kSubregion2c;
+}
+
+bool explicitPressureAccepted(int phase, int icode, double p) {
+    if (p <= kExplicitPressureCeiling) return true;
+    WSPERR(phase, icode, 1001, kExplicitPressureCeiling, 0.0, p);
+    return false;
+}
+
+// Region 1 or 2 by (p, h): T from the backward equation, refined; H is kept.
+void regionStateByEnthalpy(int region, int subregion, double p, double h, double& T, double& G,
+                           double& V, double& U, double& S, double& CP, double& CV, double& W) {
+    const double guess = region == 1 ? if97T1ph(p, h) : region2BackwardTemperatureByEnthalpy(subregion, p, h);
+    const If97State state = refinedState(region, p, h, guess, false);
+    double unusedH = 0.0;
+    T = state.t;
+    writeGibbsState(state, G, V, U, S, unusedH, CP, CV, W);
+}
+
+// Region 1 or 2 by (p, s): T from the backward equation, refined; S is rewritten.
+void regionStateByEntropy(int region, int subregion, double p, double s, double& T, double& G,
+                          double& V, double& U, double& S, double& H, double& CP, double& CV,
+                          double& W) {
+    const double guess = region == 1 ? if97T1ps(p, s) : region2BackwardTemperatureByEntropy(subregion, p, s);
+    const If97State state = refinedState(region, p, s, guess, true);
+    T = state.t;
+    writeGibbsState(state, G, V, U, S, H, CP, CV, W);
+}
+
+}  // namespace
+
+void WSPPT(const int& PHASE, double& P, const double& T, double& G, double& F, double& V,
+           double& U, double& S, double& H, double& CP, double& CV, double& W) {
+    if (PHASE == kLiquid || PHASE == kSteam) {
+        if (!explicitPressureAccepted(PHASE, kCodePT, P)) return;
+        const double tsat = if97SaturationTemperature(P);
+        if (PHASE == kLiquid && T > kLiquidTemperatureTolerance * tsat) {
+            WSPERR(PHASE, kCodePT, 1002, tsat, 0.0, T);
+            return;
+        }
+        if (PHASE == kSteam && kSteamTemperatureTolerance * tsat > T) {
+            WSPERR(PHASE, kCodePT, 1003, tsat, 0.0, T);
+            return;
+        }
+        writeGibbsState(gibbsState(PHASE, P, T), G, V, U, S, H, CP, CV, W);
+        return;
+    }
+    if (PHASE != kImplicit) return;
+    int region = 0;
+    IF97RGPT(P, T, region);
+    if (WSPCOM.IERRW != 0) return;
+    switch (region) {
+        case 1: writeGibbsState(if97Region1(P, T), G, V, U, S, H, CP, CV, W); break;
+        case 2: writeGibbsState(if97Region2(P, T), G, V, U, S, H, CP, CV, W); break;
+        case 5: writeGibbsState(if97Region5(P, T), G, V, U, S, H, CP, CV, W); break;
+        case 3: IF97R3PT(P, T, G, F, V, U, S, H, CP, CV, W); break;
+        case 4: WSPERR(PHASE, kCodePT, 1000, P, T, 0.0); break;
+        default: break;
+    }
+}
+
+void WSPPH(const int& PHASE, double& P, double& H, double& T, double& G, double& F, double& V,
+           double& U, double& S, double& CP, double& CV, double& W) {
+    if (PHASE == kLiquid || PHASE == kSteam) {
+        if (!explicitPressureAccepted(PHASE, kCodePH, P)) return;
+        const double tsat = if97SaturationTemperature(P);
+        const double hsat = gibbsState(PHASE, P, tsat).h;
+        if (PHASE == kLiquid && H > kLiquidPropertyTolerance * hsat) {
+            WSPERR(PHASE, kCodePH, 3002, hsat, 0.0, H);
+            return;
+        }
+        if (PHASE == kSteam && kSteamPropertyTolerance * hsat > H) {
+            WSPERR(PHASE, kCodePH, 3003, hsat, 0.0, H);
+            return;
+        }
+        const int subregion = PHASE == kSteam ? steamSubregionByEnthalpy(P, H) : 0;
+        regionStateByEnthalpy(PHASE, subregion, P, H, T, G, V, U, S, CP, CV, W);
+        return;
+    }
+    if (PHASE != kImplicit) return;
+    int region = 0, subregion = 0;
+    IF97RGPH(P, H, region, subregion);
+    if (WSPCOM.IERRW != 0) return;
+    switch (region) {
+        case 1:
+        case 2: regionStateByEnthalpy(region, subregion, P, H, T, G, V, U, S, CP, CV, W); break;
+        case 3: IF97R3PH(P, H, T, G, F, V, U, S, CP, CV, W); break;
+        case 5: IF97T5PH(P, H, T, G, F, V, U, S, CP, CV, W); break;
+        case 4: WSPERR(PHASE, kCodePH, 3000, P, H, 0.0); break;
+        default: break;
+    }
+}
+
+void WSPPS(const int& PHASE, double& P, double& S, double& T, double& G, double& F, double& V,
+           double& U, double& H, double& CP, double& CV, double& W) {
+    if (PHASE == kLiquid || PHASE == kSteam) {
+        if (!explicitPressureAccepted(PHASE, kCodePS, P)) return;
+        const double tsat = if97SaturationTemperature(P);
+        const double ssat = gibbsState(PHASE, P, tsat).s;
+        if (PHASE == kLiquid && S > kLiquidPropertyTolerance * ssat) {
+            WSPERR(PHASE, kCodePS, 2002, ssat, 0.0, S);
+            return;
+        }
+        if (PHASE == kSteam && kSteamPropertyTolerance * ssat > S) {
+            WSPERR(PHASE, kCodePS, 2003, ssat, 0.0, S);
+            return;
+        }
+        const int subregion = PHASE == kSteam ? steamSubregionByEntropy(P, S) : 0;
+        regionStateByEntropy(PHASE, subregion, P, S, T, G, V, U, S, H, CP, CV, W);
+        return;
+    }
+    if (PHASE != kImplicit) return;
+    int region = 0, subregion = 0;
+    IF97RGPS(P, S, region, subregion);
+    if (WSPCOM.IERRW != 0) return;
+    switch (region) {
+        case 1:
+        case 2: regionStateByEntropy(region, subregion, P, S, T, G, V, U, S, H, CP, CV, W); break;
+        case 3: IF97R3PS(P, S, T, G, F, V, U, H, CP, CV, W); break;
+        case 5: IF97T5PS(P, S, T, G, F, V, U, H, CP, CV, W); break;
+        case 4: WSPERR(PHASE, kCodePS, 2000, P, S, 0.0); break;
+        default: break;
+    }
+}
+
+}  // namespace halvo::properties
