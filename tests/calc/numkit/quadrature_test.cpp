@@ -1,0 +1,155 @@
+#include "calc/numkit/quadrature.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "calc/numkit/kit_status.h"
+
+namespace halvo::numkit {
+namespace {
+
+struct QuadratureResult {
+    double value;
+    double errest;
+    KitStatus status;
+};
+
+QuadratureResult integrate(const Integrand2D& f, double a, double b, const LimitFunction& g,
+                           const LimitFunction& h, double errabs = 1e-10,
+                           double errrel = 1e-10) {
+    double result = NAN;
+    double errest = NAN;
+    setLastStatus({9, 9});
+    DTWODQ(f, a, b, g, h, errabs, errrel, 2, result, errest);
+    return {result, errest, lastStatus()};
+}
+
+struct IntegralCase {
+    std::string name;
+    Integrand2D f;
+    double a;
+    double b;
+    LimitFunction g;
+    LimitFunction h;
+    double exact;
+};
+
+TEST(Quadrature, KnownIntegrals) {
+    const auto zero = [](double) { return 0.0; };
+    const auto one = [](double) { return 1.0; };
+    const std::vector<IntegralCase> cases = {
+        // Degree 31 in each variable is the Kronrod rule's exactness; one panel each.
+        {"polynomial of the rule's degree", [](double x, double y) { return std::pow(x, 31) * std::pow(y, 31); },
+         0.0, 1.0, zero, one, 1.0 / (32.0 * 32.0)},
+        {"x*y over the triangle 0<=y<=x<=1", [](double x, double y) { return x * y; }, 0.0, 1.0,
+         zero, [](double x) { return x; }, 0.125},
+        {"area of the quarter disc", [](double, double) { return 1.0; }, 0.0, 1.0, zero,
+         [](double x) { return std::sqrt(std::max(0.0, 1.0 - x * x)); }, std::numbers::pi / 4.0},
+        {"x^2 + y^2 over the quarter disc", [](double x, double y) { return x * x + y * y; }, 0.0,
+         1.0, zero, [](double x) { return std::sqrt(std::max(0.0, 1.0 - x * x)); },
+         std::numbers::pi / 8.0},
+        {"reversed outer limits", [](double x, double y) { return x * y; }, 1.0, 0.0, zero,
+         [](double x) { return x; }, -0.125},
+        {"empty outer range", [](double, double) { return 1.0; }, 2.0, 2.0, zero, one, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QuadratureResult r = integrate(c.f, c.a, c.b, c.g, c.h);
+        EXPECT_NEAR(r.value, c.exact, 1e-9 * std::max(1.0, std::abs(c.exact)));
+        EXPECT_LE(r.errest, 1e-8);
+        EXPECT_EQ(r.status.type, 0);
+        EXPECT_EQ(r.status.code, 0);
+    }
+}
+
+TEST(Quadrature, PolynomialExactForBothRulesTakesOnePanelEach) {
+    // Up to degree 19 the Gauss and Kronrod sums agree, so nothing is subdivided.
+    int calls = 0;
+    const QuadratureResult r = integrate(
+        [&calls](double x, double y) {
+            ++calls;
+            return std::pow(x, 19) + std::pow(y, 18);
+        },
+        0.0, 2.0, [](double) { return -1.0; }, [](double) { return 1.0; });
+    EXPECT_NEAR(r.value, 2.0 * std::pow(2.0, 20) / 20.0 + 2.0 * 2.0 / 19.0, 1e-8);
+    EXPECT_EQ(calls, 21 * 21);
+}
+
+TEST(Quadrature, LooseToleranceAsUsedForTheTargetLoad) {
+    // The target load integrates with 0.001 for both tolerances.
+    const QuadratureResult r = integrate(
+        [](double x, double y) { return std::exp(-x) * std::cos(y); }, 0.0, 1.0,
+        [](double) { return 0.0; }, [](double x) { return 1.0 - 0.5 * x * x; }, 0.001, 0.001);
+    // Exact: integral of exp(-x) sin(1 - x^2/2) over [0, 1], by a fine reference quadrature.
+    double reference = 0.0;
+    const int steps = 200000;
+    for (int i = 0; i < steps; ++i) {
+        const double x = (i + 0.5) / steps;
+        reference += std::exp(-x) * std::sin(1.0 - 0.5 * x * x) / steps;
+    }
+    EXPECT_NEAR(r.value, reference, 1e-3);
+    EXPECT_EQ(r.status.type, 0);
+}
+
+TEST(Quadrature, SingularIntegrandReachesTheSubintervalLimit) {
+    const auto zero = [](double) { return 0.0; };
+    const auto one = [](double) { return 1.0; };
+    const std::vector<std::pair<std::string, Integrand2D>> cases = {
+        {"outer singularity 1/x", [](double x, double) { return 1.0 / x; }},
+        {"inner singularity 1/y", [](double, double y) { return 1.0 / y; }},
+    };
+    for (const auto& [name, f] : cases) {
+        SCOPED_TRACE(name);
+        const QuadratureResult r = integrate(f, 0.0, 1.0, zero, one, 1e-3, 1e-3);
+        EXPECT_EQ(r.status.type, 4);
+        EXPECT_EQ(r.status.code, 1);
+        EXPECT_EQ(N1RTY(1), 4);
+        EXPECT_EQ(IERCD(), 1);
+        EXPECT_TRUE(std::isfinite(r.value));
+    }
+}
+
+TEST(Quadrature, NonFiniteValuesAreFatal) {
+    const auto zero = [](double) { return 0.0; };
+    const auto one = [](double) { return 1.0; };
+    const QuadratureResult nanIntegrand =
+        integrate([](double x, double) { return x > 0.5 ? NAN : 1.0; }, 0.0, 1.0, zero, one);
+    EXPECT_EQ(nanIntegrand.status.type, 4);
+    EXPECT_EQ(nanIntegrand.status.code, 2);
+    EXPECT_TRUE(std::isnan(nanIntegrand.value));
+
+    const QuadratureResult nanLimit = integrate([](double, double) { return 1.0; }, 0.0, 1.0,
+                                                zero, [](double) { return NAN; });
+    EXPECT_EQ(nanLimit.status.type, 4);
+    EXPECT_EQ(nanLimit.status.code, 2);
+}
+
+TEST(Quadrature, StatusIsTheQuadraturesOwnAfterKitCallsInTheIntegrand) {
+    // An integrand that leaves a kit error of its own behind (as a grid interpolation may).
+    const QuadratureResult r = integrate(
+        [](double, double) {
+            setLastStatus({4, 6});
+            return 1.0;
+        },
+        0.0, 1.0, [](double) { return 0.0; }, [](double) { return 1.0; });
+    EXPECT_NEAR(r.value, 1.0, 1e-12);
+    EXPECT_EQ(r.status.type, 0);
+}
+
+TEST(Quadrature, RefusesOtherRulesAndNegativeTolerances) {
+    double result = 0.0;
+    double errest = 0.0;
+    const auto f = [](double, double) { return 1.0; };
+    const auto g = [](double) { return 0.0; };
+    DTWODQ(f, 0.0, 1.0, g, g, 1e-3, 1e-3, 1, result, errest);
+    EXPECT_EQ(N1RTY(1), 5);
+    DTWODQ(f, 0.0, 1.0, g, g, -1.0, 1e-3, 2, result, errest);
+    EXPECT_EQ(N1RTY(1), 5);
+}
+
+}  // namespace
+}  // namespace halvo::numkit
