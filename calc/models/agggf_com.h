@@ -1,12 +1,4 @@
 #pragma once
-// Record of the gas-dynamic functions.
+// Record of the gas-dynamic functions (defined with the other global records).
 
-namespace halvo::models {
-
-struct AgggfCom {
-    int IUNIT = 0;  // message unit of the gas-dynamic functions
-};
-
-inline AgggfCom AGGGFCOM;
-
-}  // namespace halvo::models
+#include "calc/models/global_records.h"

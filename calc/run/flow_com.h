@@ -1,13 +1,12 @@
 #pragma once
-// Outflow stage record shared with the residual functions of the solvers.
+// Outflow stage record shared with the residual functions of the solvers
+// (defined with the other global records of the models).
+
+#include "calc/models/global_records.h"
 
 namespace halvo::run {
 
-struct FlowCom {
-    int IUNIT = 0;  // message unit handed to the property routine and the jet models
-    int IERRF = 0;  // code of a failed call inside a residual function
-};
-
-inline FlowCom FLOWCOM;
+using models::FlowCom;
+using models::FLOWCOM;
 
 }  // namespace halvo::run
