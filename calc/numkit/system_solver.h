@@ -11,11 +11,13 @@ namespace halvo::numkit {
 // Fills f from x; returns false to abort the solve (the caller then checks its own flag).
 using SystemFunction = std::function<bool(std::span<const double> x, std::span<double> f)>;
 
-// Solves fcn(x) = 0 from xguess; errrel is the relative tolerance on x, itmax the
-// iteration limit (one iteration = one residual call). fnorm is the sum of squares of
-// the residual at the returned x.
+// Solves fcn(x) = 0 from xguess. errrel is the relative tolerance between two successive
+// iterates; itmax limits the residual calls, those of the difference Jacobian included.
+// fnorm is the sum of squares f(1)^2 + ... + f(n)^2 at the returned x.
 // Returns its last iterate in x. Failures: status {4, 1} iteration limit, {4, 2} ERRREL too
-// small, {4, 3} no good progress; success {0, 0}.
+// small, {4, 3} no good progress; success {0, 0}. A residual that returns false ends the
+// solve with {4, 4}. Arguments out of range (n < 1, itmax < 1, errrel < 0, spans shorter
+// than n): {5, 1}, x untouched.
 void DNEQNF(const SystemFunction& fcn, double errrel, int n, int itmax,
             std::span<const double> xguess, std::span<double> x, double& fnorm);
 
