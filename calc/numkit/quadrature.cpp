@@ -160,7 +160,7 @@ Integral adaptiveIntegral(const Sampler& sample, double lo, double hi, double er
 KitStatus statusOf(Outcome outcome) {
     switch (outcome) {
         case Outcome::converged: return {};
-        case Outcome::intervalTooSmall: return {kWarning, 3};
+        case Outcome::intervalTooSmall: return {kFatal, 3};
         case Outcome::limitReached: return {kFatal, 1};
         case Outcome::notFinite: return {kFatal, 2};
     }

@@ -20,7 +20,8 @@ inline constexpr int kMaxSubintervals = 500;
 // only one provided. errest estimates the error of result.
 // Status: {4, 1} the maximum number of subintervals is reached (result is the current
 // estimate); {4, 2} the integrand or a limit is not finite somewhere (result NaN);
-// {3, 3} a subinterval became too small to split before the tolerance was met;
+// {4, 3} a subinterval became too small to split before the tolerance was met (result is
+// the current estimate);
 // {5, 1} irule other than 2 or a negative tolerance (result and errest NaN).
 void DTWODQ(const Integrand2D& f, double a, double b, const LimitFunction& g,
             const LimitFunction& h, double errabs, double errrel, int irule, double& result,

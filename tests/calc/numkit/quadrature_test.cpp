@@ -113,6 +113,15 @@ TEST(Quadrature, SingularIntegrandReachesTheSubintervalLimit) {
     }
 }
 
+TEST(Quadrature, InteriorSingularityExhaustsTheSubdivision) {
+    // 1/|x - 1/3| is not integrable: the subintervals around 1/3 shrink to rounding size.
+    const QuadratureResult r =
+        integrate([](double x, double) { return 1.0 / std::abs(x - 1.0 / 3.0); }, 0.0, 1.0,
+                  [](double) { return 0.0; }, [](double) { return 1.0; }, 1e-3, 1e-3);
+    EXPECT_EQ(r.status.type, 4);
+    EXPECT_EQ(r.status.code, 3);
+}
+
 TEST(Quadrature, NonFiniteValuesAreFatal) {
     const auto zero = [](double) { return 0.0; };
     const auto one = [](double) { return 1.0; };
