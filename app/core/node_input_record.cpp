@@ -1,0 +1,180 @@
+// A node's record of the plain-text input format.
+
+#include <QList>
+#include <QStringView>
+#include <cfloat>
+#include <climits>
+#include <numbers>
+
+#include "app/core/c_locale_numbers.h"
+#include "app/core/input_format.h"
+#include "app/core/node.h"
+
+namespace halvo::core {
+namespace {
+
+// The longest text item a record may hold.
+constexpr qsizetype kMaxTextItem = 14;
+
+enum class ItemKind { Text, Real, Integer };
+
+// The values of one record, in the order of the 16-item layout.
+struct RecordItems {
+    QString node;
+    double ambientPressure = 0.0;
+    double diameter = 0.0;
+    double wallThickness = 0.0;
+    double length = 0.0;
+    int bends = 0;
+    QString phase;
+    double pressure = 0.0;
+    double temperature = 0.0;
+    QString ruptureType;
+    double area = 0.0;
+    QString flowLimiter;
+    double outflowArea = 0.0;
+    double gap = 0.0;
+    QString bleed;
+    double distance = 0.0;
+};
+
+struct ItemTarget {
+    ItemKind kind;
+    void* value;
+};
+
+bool convertReal(QStringView word, double& value) {
+    const QByteArray bytes = word.toLatin1();
+    std::size_t consumed = 0;
+    value = leadingDouble(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), &consumed);
+    return consumed == static_cast<std::size_t>(bytes.size());
+}
+
+bool convertInteger(QStringView word, int& value) {
+    const QByteArray bytes = word.toLatin1();
+    std::size_t consumed = 0;
+    const long read =
+        leadingInteger(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), &consumed);
+    if (consumed != static_cast<std::size_t>(bytes.size()) || read < INT_MIN || read > INT_MAX) return false;
+    value = static_cast<int>(read);
+    return true;
+}
+
+// Converts the words into the targets in order until one does not convert;
+// returns how many converted. A text longer than the longest item makes the
+// record unreadable (`readable` false) instead of shifting later items.
+int convertItems(const QList<QStringView>& words, const QList<ItemTarget>& targets, bool& readable) {
+    int converted = 0;
+    for (qsizetype i = 0; i < targets.size() && i < words.size(); ++i) {
+        const ItemTarget& target = targets[i];
+        bool ok = false;
+        switch (target.kind) {
+            case ItemKind::Text:
+                if (words[i].size() > kMaxTextItem) {
+                    readable = false;
+                    return converted;
+                }
+                *static_cast<QString*>(target.value) = words[i].toString();
+                ok = true;
+                break;
+            case ItemKind::Real: ok = convertReal(words[i], *static_cast<double*>(target.value)); break;
+            case ItemKind::Integer: ok = convertInteger(words[i], *static_cast<int*>(target.value)); break;
+        }
+        if (!ok) break;
+        ++converted;
+    }
+    return converted;
+}
+
+QList<ItemTarget> currentLayout(RecordItems& r) {
+    return {{ItemKind::Text, &r.node},         {ItemKind::Real, &r.ambientPressure}, {ItemKind::Real, &r.diameter},
+            {ItemKind::Real, &r.wallThickness}, {ItemKind::Real, &r.length},          {ItemKind::Integer, &r.bends},
+            {ItemKind::Text, &r.phase},         {ItemKind::Real, &r.pressure},        {ItemKind::Real, &r.temperature},
+            {ItemKind::Text, &r.ruptureType},   {ItemKind::Real, &r.area},            {ItemKind::Text, &r.flowLimiter},
+            {ItemKind::Real, &r.outflowArea},   {ItemKind::Real, &r.gap},             {ItemKind::Text, &r.bleed},
+            {ItemKind::Real, &r.distance}};
+}
+
+// The older record lacks the ambient pressure.
+QList<ItemTarget> olderLayout(RecordItems& r) {
+    QList<ItemTarget> layout = currentLayout(r);
+    layout.removeAt(1);
+    return layout;
+}
+
+bool isRepeatCountForm(const QString& name) {
+    qsizetype digits = 0;
+    while (digits < name.size() && name[digits].isDigit()) ++digits;
+    return digits > 0 && digits < name.size() && name[digits] == u'*';
+}
+
+}  // namespace
+
+bool isWritableNodeName(const QString& name) {
+    if (name.isEmpty() || name.size() > 8 || isRepeatCountForm(name)) return false;
+    for (QChar c : name) {
+        const char16_t code = c.unicode();
+        const bool control = code < 0x20 || (code >= 0x7F && code <= 0x9F);
+        const bool separator = code == u' ' || code == 0xA0 || code == u',' || code == u'/' || code == u'\'' ||
+                               code == u'"';
+        if (code > 0xFF || control || separator) return false;
+    }
+    return true;
+}
+
+QString CNode::toString() const {
+    const std::string numbers = formatC(
+        " %10g %10g %8g %10g %5d %5s %10g %8g %7s %10g %7s %10g %10g %7s %10g", ambient_pressure, external_diameter,
+        wall_thickness, length, number_of_bends, phase2String(phase).toLatin1().constData(), gauge_pressure,
+        temperature, ruptureType2String(rupture_type).toLatin1().constData(), use_default ? 0.0 : area,
+        flowLimiter2String(flow_limiter).toLatin1().constData(), outflow_area, pipe_ends_gap,
+        bleedLimiter2String(jet_bleed).toLatin1().constData(), distance_to_target);
+    // The name keeps every character of the program ("%9s", right-aligned).
+    return node_id.rightJustified(9, u' ') + QString::fromLatin1(numbers);
+}
+
+bool CNode::readFromString(const QString& line) {
+    QList<QStringView> words;
+    for (QStringView word : QStringView(line).tokenize(u' ', Qt::SkipEmptyParts)) {
+        for (QStringView part : word.tokenize(u'\t', Qt::SkipEmptyParts)) {
+            const QStringView trimmed = part.trimmed();
+            if (!trimmed.isEmpty()) words.push_back(trimmed);
+        }
+    }
+
+    bool readable = true;
+    RecordItems items;
+    if (convertItems(words, currentLayout(items), readable) < 16 && readable) {
+        items = RecordItems{};
+        items.ambientPressure = 0.1013;
+        convertItems(words, olderLayout(items), readable);
+    }
+    if (!readable) return false;
+
+    node_id = items.node;
+    ambient_pressure = items.ambientPressure;
+    external_diameter = items.diameter;
+    wall_thickness = items.wallThickness;
+    length = items.length;
+    number_of_bends = items.bends;
+    phase = string2Phase(items.phase);
+    gauge_pressure = items.pressure;
+    temperature = items.temperature;
+    steam_quality = 0.0;
+    rupture_type = string2RuptureType(items.ruptureType);
+    area = items.area;
+    flow_limiter = string2FlowLimiter(items.flowLimiter);
+    outflow_area = items.outflowArea;
+    pipe_ends_gap = rupture_type == EnRuptureType::BC_LIM && items.gap > 1e-6 ? items.gap : 0.0;
+    jet_bleed = string2BleedLimiter(items.bleed);
+    distance_to_target = items.distance;
+
+    use_default = std::fabs(area) < DBL_EPSILON;
+    if (use_default) {
+        const double bore = external_diameter - 2.0 * wall_thickness;
+        area = rupture_type == EnRuptureType::CR ? 0.5 * wall_thickness * bore : std::numbers::pi / 4.0 * bore * bore;
+    }
+    return true;
+}
+
+}  // namespace halvo::core

@@ -1,0 +1,73 @@
+#include "app/core/string_resources.h"
+
+#include "app/core/c_locale_numbers.h"
+
+#include <algorithm>
+#include <type_traits>
+#include <array>
+
+namespace halvo::core {
+namespace {
+
+struct StringResource {
+    unsigned id;
+    const char* english;  // UTF-8
+    const char* russian;  // UTF-8
+};
+
+// Sorted by id.
+constexpr std::array kStrings{
+    StringResource{stringid::kApplicationTitle, "Halvo", "Halvo"},
+    StringResource{stringid::kUnableToCreateFile, "Unable to create file.", "Невозможно создать файл."},
+    StringResource{stringid::kErrorCaption, "Error", "Ошибка"},
+    StringResource{stringid::kMinimumDistance, "The minimum distance should be more than %g mm.",
+                   "Минимальное расстояние должно быть больше %g мм."},
+    StringResource{stringid::kPipeEndsGapLimit,
+                   "Pipe Ends Gap value must be greater than 0 and should not exceed %g mm",
+                   "Расхождение концов труб должно быть больше 0 и не должно превышать %g мм."},
+    StringResource{stringid::kOutflowAreaLimit, "Outflow Area must not exceed %g",
+                   "Площадь истечения не должна превышать значение %g"},
+    StringResource{stringid::kNodeNameNotWritable,
+                   "The node name \"%s\" cannot be written to the input file: a node name must have 1 to 8 "
+                   "characters, each a Latin-1 character other than a blank, comma, slash or quote.",
+                   "Имя узла \"%s\" невозможно записать во входной файл: имя узла должно содержать от 1 до 8 "
+                   "символов Latin-1, кроме пробела, запятой, косой черты и кавычек."},
+};
+
+static_assert(std::is_sorted(kStrings.begin(), kStrings.end(),
+                             [](const StringResource& a, const StringResource& b) { return a.id < b.id; }));
+
+InterfaceLanguage g_language = InterfaceLanguage::English;
+
+}  // namespace
+
+void setInterfaceLanguage(InterfaceLanguage language) { g_language = language; }
+
+InterfaceLanguage interfaceLanguage() { return g_language; }
+
+QString LoadResString(unsigned id) {
+    const auto found = std::lower_bound(kStrings.begin(), kStrings.end(), id,
+                                        [](const StringResource& entry, unsigned key) { return entry.id < key; });
+    if (found == kStrings.end() || found->id != id) return {};
+    return QString::fromUtf8(g_language == InterfaceLanguage::Russian ? found->russian : found->english);
+}
+
+}  // namespace halvo::core
+
+namespace halvo::core {
+
+QString formatResString(unsigned id, double value) {
+    QString text = LoadResString(id);
+    const qsizetype at = text.indexOf(QLatin1String("%g"));
+    if (at >= 0) text.replace(at, 2, QString::fromStdString(formatC("%g", value)));
+    return text;
+}
+
+QString formatResString(unsigned id, const QString& value) {
+    QString text = LoadResString(id);
+    const qsizetype at = text.indexOf(QLatin1String("%s"));
+    if (at >= 0) text.replace(at, 2, value);
+    return text;
+}
+
+}  // namespace halvo::core

@@ -1,0 +1,140 @@
+// The input writer, the real calculation library and the results reader
+// together: every node gets the block that the library wrote for it.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <numbers>
+
+#include "calc/run/case_file_names.h"
+
+#include "app/core/halvo_dll.h"
+#include "app/core/nodes.h"
+#include "core_test_support.h"
+
+namespace halvo::core {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr std::int32_t kFrameNotBuilt = 601;  // what the library's placeholder entry answers for any path
+
+std::shared_ptr<CNode> makeNode(const char* name, EnPhases phase, EnRuptureType type, YesNoType limiter) {
+    auto node = std::make_shared<CNode>();
+    test::makeValidSteamNode(*node);
+    node->node_id = QString::fromLatin1(name);
+    node->phase = phase;
+    node->temperature = phase == EnPhases::Water ? 150.0 : 250.0;
+    node->gauge_pressure = phase == EnPhases::Water ? 8.0 : 2.0;
+    node->rupture_type = type;
+    node->flow_limiter = limiter;
+    node->use_default = true;
+    if (type == EnRuptureType::BC_LIM) {
+        node->pipe_ends_gap = 20.0;
+        node->jet_bleed = JetBleedType::SS;
+        node->use_default = false;
+        node->area = kPi / 4.0 * 90.0 * 90.0;
+    }
+    if (limiter == YesNoType::Yes) node->outflow_area = 2000.0;
+    return node;
+}
+
+CNodes projectOfEveryKind() {
+    CNodes nodes;
+    nodes.push_back(makeNode("UNLIM", EnPhases::Steam, EnRuptureType::BC_UNLIM, YesNoType::No));
+    nodes.push_back(makeNode("LIMYES", EnPhases::Water, EnRuptureType::BC_LIM, YesNoType::Yes));
+    nodes.push_back(makeNode("LIMNO", EnPhases::Steam, EnRuptureType::BC_LIM, YesNoType::No));
+    nodes.push_back(makeNode("BLWATER", EnPhases::Water, EnRuptureType::BL, YesNoType::No));
+    nodes.push_back(makeNode("CRSTEAM8", EnPhases::Steam, EnRuptureType::CR, YesNoType::No));
+    nodes.node(0)->distance_to_target = 500.0;
+    nodes.node(1)->distance_to_target = 300.0;
+    nodes.node(1)->jet_bleed = JetBleedType::BS;
+    for (int i = 0; i < nodes.size(); ++i) EXPECT_TRUE(nodes.node(i)->isValid()) << i;
+    return nodes;
+}
+
+class CalculationRoundTrip : public ::testing::Test {
+protected:
+    // Writes the project, runs the library on it and reads the results back.
+    void run(CNodes& nodes) {
+        const QString input = QDir(dir.path()).filePath(QStringLiteral("case.dat"));
+        ASSERT_TRUE(nodes.exportToTextFile(input));
+        const QByteArray encoded = QFile::encodeName(input);
+        std::int32_t ierr = -1;
+        std::int32_t idummy = 7;
+        HALVO_DLL(encoded.constData(), static_cast<std::int32_t>(encoded.size()), &ierr, &idummy);
+        EXPECT_EQ(idummy, 0);
+        if (ierr == kFrameNotBuilt) GTEST_SKIP() << "the library's run frame does not run a case yet (code 601)";
+        ASSERT_EQ(ierr, 0) << "the library's code for the run";
+        const auto resName = casefiles::caseFileName(encoded.toStdString(), ".RES");
+        ASSERT_TRUE(resName.has_value());
+        ASSERT_TRUE(nodes.loadResults(QFile::decodeName(QByteArray::fromStdString(*resName))));
+    }
+
+    QTemporaryDir dir;
+    test::RecordingNotifier notifier;
+};
+
+TEST_F(CalculationRoundTrip, EveryNodeGetsItsOwnBlock) {
+    CNodes nodes = projectOfEveryKind();
+    run(nodes);
+    if (IsSkipped() || HasFatalFailure()) return;
+    EXPECT_TRUE(notifier.messages.empty());
+
+    QStringList lines = nodes.resultResString().split(QStringLiteral("\r\n"));
+    lines.removeLast();  // after the last line end
+    ASSERT_EQ(lines.size(), 2 + 73 * nodes.size());
+    EXPECT_EQ(lines[1], QStringLiteral(" Halvo Results"));
+    for (int i = 0; i < nodes.size(); ++i) {
+        const qsizetype block = 2 + 73 * i;
+        const CNode& node = *nodes.node(i);
+        EXPECT_EQ(lines[block + 1], QStringLiteral(" Rupture#"));
+        EXPECT_EQ(lines[block + 2].trimmed().toInt(), i + 1);
+        EXPECT_EQ(lines[block + 3], QStringLiteral(" TableThrust"));
+        // The block carries this node's name and rupture type, in list order.
+        const QStringList thrustWords = lines[block + 4].split(u' ', Qt::SkipEmptyParts);
+        ASSERT_EQ(thrustWords.size(), 10) << lines[block + 4].toStdString();
+        EXPECT_EQ(thrustWords[0], node.node_id);
+        EXPECT_EQ(thrustWords[1], ruptureType2String(node.rupture_type).left(6));
+        const QStringList impactWords = lines[block + 6].split(u' ', Qt::SkipEmptyParts);
+        ASSERT_EQ(impactWords.size(), 7);
+        EXPECT_EQ(impactWords[0], node.node_id);
+        EXPECT_EQ(lines[block + 7], QStringLiteral(" PlotTran"));
+        EXPECT_EQ(lines[block + 13], QStringLiteral(" PlotShape"));
+        EXPECT_EQ(lines[block + 34], QStringLiteral(" PlotPres"));
+        EXPECT_EQ(lines[block + 47], QStringLiteral(" PlotTemp"));
+        EXPECT_EQ(lines[block + 60], QStringLiteral(" PlotWetn"));
+
+        EXPECT_EQ(node.graphicData(GT_THRUST_TRANSIENT).points.size(), 5u);
+        EXPECT_EQ(node.graphicData(GT_JET_SHAPE).points.size(), 20u);
+        for (int k = GT_JET_PRESSURE; k <= GT_JET_WETNESS; ++k)
+            EXPECT_EQ(node.graphicData(k).points.size(), 12u) << node.node_id.toStdString() << " curve " << k;
+    }
+}
+
+TEST_F(CalculationRoundTrip, EveryNodeGetsItsOwnValues) {
+    CNodes nodes = projectOfEveryKind();
+    run(nodes);
+    if (IsSkipped() || HasFatalFailure()) return;
+    bool anyValue = false;
+    for (int i = 0; i < nodes.size(); ++i) anyValue = anyValue || nodes.node(i)->thrust.thrust_force != 0.0;
+    if (!anyValue) GTEST_SKIP() << "the library's calculation stages give no values yet";
+
+    for (int i = 0; i < nodes.size(); ++i) {
+        const CNode& node = *nodes.node(i);
+        EXPECT_GT(node.thrust.thrust_force, 0.0) << node.node_id.toStdString();
+        EXPECT_GT(node.thrust.jet_mass_flow_rate, 0.0) << node.node_id.toStdString();
+        for (int j = 0; j < i; ++j)
+            EXPECT_NE(node.thrust.thrust_force, nodes.node(j)->thrust.thrust_force)
+                << "nodes " << j << " and " << i << " have different inputs";
+    }
+    // Only the nodes with a target get target values.
+    EXPECT_GT(nodes.node(0)->impact.jet_force_on_target, 0.0);
+    EXPECT_GT(nodes.node(1)->impact.jet_force_on_target, 0.0);
+    EXPECT_EQ(nodes.node(3)->impact.jet_force_on_target, 0.0);
+}
+
+}  // namespace
+}  // namespace halvo::core

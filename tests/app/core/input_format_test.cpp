@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <numbers>
+
+#include "app/core/input_format.h"
+#include "app/core/nodes.h"
+#include "core_test_support.h"
+
+namespace halvo::core {
+namespace {
+
+std::shared_ptr<CNode> sampleNodeP1() {
+    auto node = std::make_shared<CNode>();
+    node->node_id = QStringLiteral("P1");
+    node->ambient_pressure = 0.1013;
+    node->external_diameter = 630.0;
+    node->wall_thickness = 25.0;
+    node->length = 10000.0;
+    node->number_of_bends = 2;
+    node->phase = EnPhases::Steam;
+    node->gauge_pressure = 10.0;
+    node->temperature = 300.0;
+    node->rupture_type = EnRuptureType::BC_UNLIM;
+    node->area = 12345.0;  // not written: the default area is in use
+    node->use_default = true;
+    node->flow_limiter = YesNoType::No;
+    return node;
+}
+
+class InputFormat : public ::testing::Test {
+protected:
+    QString path(const char* name) const { return QDir(dir.path()).filePath(QString::fromLatin1(name)); }
+    QTemporaryDir dir;
+    test::RecordingNotifier notifier;
+};
+
+TEST_F(InputFormat, SampleRecordByteForByte) {
+    EXPECT_EQ(sampleNodeP1()->toString(),
+              QStringLiteral("       P1     0.1013        630       25      10000     2    ST         10      300 "
+                             "BC_UNLIM          0      NO          0          0       0          0"));
+}
+
+TEST_F(InputFormat, ExportWritesCountLineAndRecordsWithCrLf) {
+    CNodes empty;
+    ASSERT_TRUE(empty.exportToTextFile(path("empty.dat")));
+    EXPECT_EQ(test::readBytes(path("empty.dat")), QByteArray("0\r\n"));
+
+    CNodes nodes;
+    nodes.push_back(sampleNodeP1());
+    auto second = sampleNodeP1();
+    second->node_id = QString::fromLatin1("\xC9T\xC9");  // Latin-1 letters are one byte each
+    second->use_default = false;
+    second->area = 0.000123456789;
+    nodes.push_back(second);
+    ASSERT_TRUE(nodes.exportToTextFile(path("two.dat")));
+    const QByteArray expected = QByteArray("2\r\n") + sampleNodeP1()->toString().toLatin1() + "\r\n" +
+                                second->toString().toLatin1() + "\r\n";
+    EXPECT_EQ(test::readBytes(path("two.dat")), expected);
+    EXPECT_TRUE(expected.contains("      \xC9T\xC9     0.1013"));
+    EXPECT_TRUE(expected.contains(" 0.000123457 ")) << "six significant digits in %g form";
+    EXPECT_TRUE(notifier.messages.empty());
+}
+
+TEST_F(InputFormat, ExportRefusesNamesTheRecordCannotCarry) {
+    const QString refused[] = {
+        QString(),
+        QStringLiteral("A B"),
+        QStringLiteral("A\tB"),
+        QStringLiteral("A,B"),
+        QStringLiteral("A/B"),
+        QStringLiteral("A'B"),
+        QStringLiteral("A\"B"),
+        QStringLiteral("NINECHARS"),
+        QString::fromUtf8("УЗЕЛ1"),
+        QStringLiteral("3*X"),
+        QStringLiteral("A\nB"),
+    };
+    const QByteArray previous("previous contents\r\n");
+    for (const QString& name : refused) {
+        ASSERT_TRUE(test::writeBytes(path("old.dat"), previous));
+        CNodes nodes;
+        nodes.push_back(sampleNodeP1());
+        auto bad = sampleNodeP1();
+        bad->node_id = name;
+        nodes.push_back(bad);
+        notifier.messages.clear();
+
+        EXPECT_FALSE(nodes.exportToTextFile(path("new.dat"))) << name.toStdString();
+        EXPECT_FALSE(QFile::exists(path("new.dat"))) << "no partial file for " << name.toStdString();
+        EXPECT_FALSE(nodes.exportToTextFile(path("old.dat")));
+        EXPECT_EQ(test::readBytes(path("old.dat")), previous) << "an earlier file stays as it was";
+        ASSERT_EQ(notifier.messages.size(), 2u);
+        EXPECT_TRUE(notifier.messages[0].text.contains(QLatin1Char('"') + name + QLatin1Char('"')))
+            << notifier.messages[0].text.toStdString();
+        EXPECT_EQ(notifier.messages[0].icon, MessageIcon::Error);
+    }
+    EXPECT_TRUE(isWritableNodeName(QStringLiteral("A*3")));
+    EXPECT_TRUE(isWritableNodeName(QStringLiteral("PUMP-1.2")));
+}
+
+TEST_F(InputFormat, ExportFailsWhenTheFileCannotBeCreated) {
+    ASSERT_TRUE(test::writeBytes(path("plain"), "x"));
+    CNodes nodes;
+    nodes.push_back(sampleNodeP1());
+    EXPECT_FALSE(nodes.exportToTextFile(path("plain") + QStringLiteral("/case.dat")));
+}
+
+TEST_F(InputFormat, ExportedFileReadsBackInTheCurrentLayout) {
+    CNodes written;
+    written.push_back(sampleNodeP1());
+    auto limited = sampleNodeP1();
+    limited->node_id = QStringLiteral("L2");
+    limited->rupture_type = EnRuptureType::BC_LIM;
+    limited->flow_limiter = YesNoType::Yes;
+    limited->outflow_area = 1500.0;
+    limited->pipe_ends_gap = 12.5;
+    limited->jet_bleed = JetBleedType::SS;
+    limited->distance_to_target = 800.0;
+    limited->use_default = false;
+    limited->area = 4000.0;
+    limited->phase = EnPhases::Water;
+    limited->setCheck(true);
+    written.push_back(limited);
+    ASSERT_TRUE(written.exportToTextFile(path("case.dat")));
+    EXPECT_FALSE(isOldFormat(path("case.dat")));
+
+    CNodes read;
+    read.setEnvironmentTemperature(35.0);
+    ASSERT_TRUE(read.importFromTextFile(path("case.dat")));
+    EXPECT_EQ(read.environmentTemperature(), 20.0);
+    ASSERT_EQ(read.size(), 2);
+    const CNode& p1 = *read.node(0);
+    EXPECT_EQ(p1.node_id, QStringLiteral("P1"));
+    EXPECT_TRUE(p1.use_default);
+    EXPECT_DOUBLE_EQ(p1.area, std::numbers::pi / 4.0 * 580.0 * 580.0);
+    EXPECT_EQ(p1.flow_limiter, YesNoType::No);
+    EXPECT_EQ(p1.jet_bleed, JetBleedType::Undefined);
+    const CNode& l2 = *read.node(1);
+    EXPECT_FALSE(l2.isChecked());
+    EXPECT_EQ(l2.phase, EnPhases::Water);
+    EXPECT_EQ(l2.rupture_type, EnRuptureType::BC_LIM);
+    EXPECT_EQ(l2.flow_limiter, YesNoType::Yes);
+    EXPECT_EQ(l2.jet_bleed, JetBleedType::SS);
+    EXPECT_FALSE(l2.use_default);
+    EXPECT_EQ(l2.area, 4000.0);
+    EXPECT_EQ(l2.outflow_area, 1500.0);
+    EXPECT_EQ(l2.pipe_ends_gap, 12.5);
+    EXPECT_EQ(l2.distance_to_target, 800.0);
+    EXPECT_EQ(l2.ambient_pressure, 0.1013);
+}
+
+struct ImportCase {
+    const char* name;
+    const char* content;
+    bool succeeds;
+    int nodesAfter;  // the list held one node before the import
+    double environmentTemperature;
+};
+
+TEST_F(InputFormat, ImportCases) {
+    const char* r1 = "N1 0.1013 630 25 10000 2 ST 10 300 BC_UNLIM 0 NO 0 0 0 0";
+    const char* r2 = "N2 0.1013 630 25 10000 2 WT 10 200 CR 0 NO 0 0 0 0";
+    const char* r3 = "N3 0.1013 630 25 10000 2 WT 10 200 BL 500 NO 0 0 0 0";
+    const std::string three = std::string("3\r\n") + r1 + "\r\n" + r2 + "\r\n";
+    const std::string twoOfThree = std::string("2\r\n") + r1 + "\r\n" + r2 + "\r\n" + r3 + "\r\n";
+    const std::string older = std::string("35.5\r\n2\r\n") + "N1 630 25 10000 2 ST 10 300 BC_UNLIM 0 NO 0 0 0 0\r\n" +
+                              "N2 630 25 10000 2 WT 10 200 CR 0 NO 0 0 0 0\r\n";
+    const std::string tooLong = std::string("1\r\nN1234567890ABCD 0.1013 630 25 10000 2 ST 10 300 BC_UNLIM 0 NO 0 0 0 0\r\n");
+    const ImportCase cases[] = {
+        {"count 3, two records", three.c_str(), false, 1, 20.0},
+        {"count 2, three records", twoOfThree.c_str(), true, 3, 20.0},
+        {"older layout", older.c_str(), true, 3, 35.5},
+        {"empty file", "", false, 1, 7.0},
+        {"text item over 14 characters", tooLong.c_str(), false, 1, 20.0},
+        {"count 0", "0\r\n", true, 1, 20.0},
+    };
+    for (const ImportCase& c : cases) {
+        ASSERT_TRUE(test::writeBytes(path("in.dat"), QByteArray(c.content)));
+        CNodes nodes;
+        auto existing = std::make_shared<CNode>();
+        nodes.push_back(existing);
+        nodes.setEnvironmentTemperature(7.0);
+        EXPECT_EQ(nodes.importFromTextFile(path("in.dat")), c.succeeds) << c.name;
+        EXPECT_EQ(nodes.size(), c.nodesAfter) << c.name;
+        EXPECT_EQ(nodes.node(0), existing) << c.name;
+        EXPECT_EQ(nodes.environmentTemperature(), c.environmentTemperature) << c.name;
+    }
+    CNodes nodes;
+    EXPECT_FALSE(nodes.importFromTextFile(path("missing.dat")));
+}
+
+TEST_F(InputFormat, OlderRecordsGetTheDefaultAmbientPressure) {
+    ASSERT_TRUE(test::writeBytes(path("old.dat"), "20\n1\nN1 630 25 10000 2 ST 10 300 BC_UNLIM 0 NO 0 0 0 0\n"));
+    EXPECT_TRUE(isOldFormat(path("old.dat")));
+    CNodes nodes;
+    ASSERT_TRUE(nodes.importFromTextFile(path("old.dat")));
+    ASSERT_EQ(nodes.size(), 1);
+    EXPECT_EQ(nodes.node(0)->ambient_pressure, 0.1013);
+    EXPECT_EQ(nodes.node(0)->external_diameter, 630.0);
+    EXPECT_EQ(nodes.node(0)->temperature, 300.0);
+}
+
+TEST(RecordReading, FieldRules) {
+    struct Case {
+        const char* line;
+        EnRuptureType type;
+        double gap;
+        double area;
+        bool useDefault;
+    };
+    const double crDefault = 0.5 * 25.0 * 580.0;
+    const Case cases[] = {
+        {"N1 0.1013 630 25 10000 2 ST 10 300 'bc_lim' 100 \"yes\" 50 12 bs 0", EnRuptureType::BC_LIM, 12.0, 100.0,
+         false},
+        {"N1 0.1013 630 25 10000 2 ST 10 300 BL 100 NO 0 12 0 0", EnRuptureType::BL, 0.0, 100.0, false},
+        {"N1 0.1013 630 25 10000 2 ST 10 300 BC_LIM 100 NO 0 1e-7 0 0", EnRuptureType::BC_LIM, 0.0, 100.0, false},
+        {"N1 0.1013 630 25 10000 2 ST 10 300 CR 0 NO 0 0 0 0", EnRuptureType::CR, 0.0, crDefault, true},
+        {"N1\t0.1013 630 25 10000 2 ST 10 300 CR 0 NO 0 0 0 0\r\r", EnRuptureType::CR, 0.0, crDefault, true},
+    };
+    for (const Case& c : cases) {
+        CNode node;
+        ASSERT_TRUE(node.readFromString(QString::fromLatin1(c.line))) << c.line;
+        EXPECT_EQ(node.node_id, QStringLiteral("N1")) << c.line;
+        EXPECT_EQ(node.rupture_type, c.type) << c.line;
+        EXPECT_EQ(node.pipe_ends_gap, c.gap) << c.line;
+        EXPECT_DOUBLE_EQ(node.area, c.area) << c.line;
+        EXPECT_EQ(node.use_default, c.useDefault) << c.line;
+        EXPECT_EQ(node.number_of_bends, 2) << c.line;
+    }
+    CNode quoted;
+    ASSERT_TRUE(quoted.readFromString(QStringLiteral("N1 0.1013 630 25 10000 2 ST 10 300 'bc_lim' 100 \"yes\" 50 12 bs 0")));
+    EXPECT_EQ(quoted.flow_limiter, YesNoType::Yes);
+    EXPECT_EQ(quoted.jet_bleed, JetBleedType::BS);
+    EXPECT_EQ(quoted.outflow_area, 50.0);
+}
+
+}  // namespace
+}  // namespace halvo::core
