@@ -17,9 +17,12 @@ If97State if97Region1(double p, double t)
     const double pi = p / kReducingPressure;
     const double tau = kReducingTemperature / tKelvin;
     // gamma = sum n (7.1 - pi)^I (tau - 1.222)^J: derivatives by pi change sign.
-    const auto d = if97::sumWithDerivatives<if97::kRegion1>(7.1 - pi, tau - 1.222);
-    const if97::GibbsTerms terms{d.f, -pi * d.fa, pi * pi * d.faa, tau * d.fb, tau * tau * d.fbb,
-                                 -pi * tau * d.fab};
+    const double a = 7.1 - pi, b = tau - 1.222;
+    const auto d = if97::sumWeighted<if97::kRegion1>(a, b);
+    const double piOverA = pi / a, tauOverB = tau / b;
+    const if97::GibbsTerms terms{d.f, -piOverA * d.ia, piOverA * piOverA * d.iia,
+                                 tauOverB * d.jb, tauOverB * tauOverB * d.jjb,
+                                 -piOverA * tauOverB * d.ijab};
     return if97::stateFromGibbs(p, t, tKelvin, terms);
 }
 

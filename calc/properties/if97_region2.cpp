@@ -19,13 +19,14 @@ If97State if97Region2(double p, double t)
     const double pi = p / kReducingPressure;
     const double tau = kReducingTemperature / tKelvin;
     const auto ideal = if97::sumIdeal<if97::kRegion2Ideal>(tau);
-    const auto r = if97::sumWithDerivatives<if97::kRegion2Residual>(pi, tau - 0.5);
+    const double b = tau - 0.5, tauOverB = tau / b;
+    const auto r = if97::sumWeighted<if97::kRegion2Residual>(pi, b);
     const if97::GibbsTerms terms{std::log(pi) + ideal.g + r.f,
-                                 1.0 + pi * r.fa,
-                                 -1.0 + pi * pi * r.faa,
-                                 tau * (ideal.gt + r.fb),
-                                 tau * tau * (ideal.gtt + r.fbb),
-                                 pi * tau * r.fab};
+                                 1.0 + r.ia,
+                                 -1.0 + r.iia,
+                                 ideal.jt + tauOverB * r.jb,
+                                 ideal.jjt + tauOverB * tauOverB * r.jjb,
+                                 tauOverB * r.ijab};
     return if97::stateFromGibbs(p, t, tKelvin, terms);
 }
 

@@ -14,13 +14,9 @@ If97State if97Region3(double rho, double t)
     const double delta = rho / kCriticalDensity;
     const double tau = kCriticalTemperature / tKelvin;
     const double n1 = if97::kRegion3LogCoefficient;
-    const auto d = if97::sumWithDerivatives<if97::kRegion3>(delta, tau);
-    const if97::HelmholtzTerms terms{n1 * std::log(delta) + d.f,
-                                     n1 + delta * d.fa,
-                                     -n1 + delta * delta * d.faa,
-                                     tau * d.fb,
-                                     tau * tau * d.fbb,
-                                     delta * tau * d.fab};
+    const auto d = if97::sumWeighted<if97::kRegion3>(delta, tau);
+    const if97::HelmholtzTerms terms{n1 * std::log(delta) + d.f, n1 + d.ia, -n1 + d.iia,
+                                     d.jb, d.jjb, d.ijab};
     return if97::stateFromHelmholtz(rho, t, tKelvin, terms);
 }
 

@@ -20,13 +20,9 @@ If97State if97Region5(double p, double t)
     const double pi = p / kReducingPressure;
     const double tau = kReducingTemperature / tKelvin;
     const auto ideal = if97::sumIdeal<if97::kRegion5Ideal>(tau);
-    const auto r = if97::sumWithDerivatives<if97::kRegion5Residual>(pi, tau);
-    const if97::GibbsTerms terms{std::log(pi) + ideal.g + r.f,
-                                 1.0 + pi * r.fa,
-                                 -1.0 + pi * pi * r.faa,
-                                 tau * (ideal.gt + r.fb),
-                                 tau * tau * (ideal.gtt + r.fbb),
-                                 pi * tau * r.fab};
+    const auto r = if97::sumWeighted<if97::kRegion5Residual>(pi, tau);
+    const if97::GibbsTerms terms{std::log(pi) + ideal.g + r.f, 1.0 + r.ia, -1.0 + r.iia,
+                                 ideal.jt + r.jb, ideal.jjt + r.jjb, r.ijab};
     return if97::stateFromGibbs(p, t, tKelvin, terms);
 }
 

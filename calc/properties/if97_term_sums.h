@@ -16,13 +16,17 @@ class IntegerPowers {
     static_assert(Lo <= 0 && Hi >= 0);
 
 public:
+    // Each power is the product of two lower ones, so the dependency chain
+    // stays short (depth log2 k) while the count of products stays k.
     explicit IntegerPowers(double x)
     {
         values_[-Lo] = 1.0;
-        for (int k = 1; k <= Hi; ++k) values_[k - Lo] = values_[k - 1 - Lo] * x;
+        if constexpr (Hi >= 1) values_[1 - Lo] = x;
+        for (int k = 2; k <= Hi; ++k) values_[k - Lo] = values_[k / 2 - Lo] * values_[k - k / 2 - Lo];
         if constexpr (Lo < 0) {
-            const double inverse = 1.0 / x;
-            for (int k = -1; k >= Lo; --k) values_[k - Lo] = values_[k + 1 - Lo] * inverse;
+            values_[-1 - Lo] = 1.0 / x;
+            for (int k = 2; k <= -Lo; ++k)
+                values_[-k - Lo] = values_[-(k / 2) - Lo] * values_[-(k - k / 2) - Lo];
         }
     }
     double operator()(int k) const { return values_[k - Lo]; }
@@ -60,34 +64,35 @@ constexpr int maxJ(const If97Term (&table)[N])
     return m;
 }
 
-// f = sum n a^i b^j and its partial derivatives by a and b.
-struct SeriesDerivatives {
+// Sums over the terms t = n a^i b^j weighted by their exponents. The partial
+// derivatives of f = sum t follow without a power per derivative:
+// a df/da = ia, a^2 d2f/da2 = iia, b df/db = jb, b^2 d2f/db2 = jjb,
+// a b d2f/da db = ijab.
+struct WeightedSums {
     double f = 0.0;
-    double fa = 0.0;
-    double faa = 0.0;
-    double fb = 0.0;
-    double fbb = 0.0;
-    double fab = 0.0;
+    double ia = 0.0;    // sum i t
+    double iia = 0.0;   // sum i (i - 1) t
+    double jb = 0.0;    // sum j t
+    double jjb = 0.0;   // sum j (j - 1) t
+    double ijab = 0.0;  // sum i j t
 };
 
 template <const auto& Table>
-SeriesDerivatives sumWithDerivatives(double a, double b)
+WeightedSums sumWeighted(double a, double b)
 {
-    constexpr int iLo = minI(Table) - 2, iHi = maxI(Table);
-    constexpr int jLo = minJ(Table) - 2, jHi = maxJ(Table);
-    const IntegerPowers<iLo, iHi> ap(a);
-    const IntegerPowers<jLo, jHi> bp(b);
-    SeriesDerivatives d;
+    const IntegerPowers<minI(Table), maxI(Table)> ap(a);
+    const IntegerPowers<minJ(Table), maxJ(Table)> bp(b);
+    WeightedSums d;
     for (const auto& term : Table) {
-        const double ai = ap(term.i), ai1 = ap(term.i - 1);
-        const double bj = bp(term.j), bj1 = bp(term.j - 1);
-        const double ni = term.n * term.i, nj = term.n * term.j;
-        d.f += term.n * ai * bj;
-        d.fa += ni * ai1 * bj;
-        d.faa += ni * (term.i - 1) * ap(term.i - 2) * bj;
-        d.fb += nj * ai * bj1;
-        d.fbb += nj * (term.j - 1) * ai * bp(term.j - 2);
-        d.fab += ni * term.j * ai1 * bj1;
+        const double i = term.i, j = term.j;
+        const double t = term.n * ap(term.i) * bp(term.j);
+        const double ti = i * t, tj = j * t;
+        d.f += t;
+        d.ia += ti;
+        d.iia += (i - 1.0) * ti;
+        d.jb += tj;
+        d.jjb += (j - 1.0) * tj;
+        d.ijab += j * ti;
     }
     return d;
 }
@@ -103,11 +108,11 @@ double sumTerms(double a, double b)
     return f;
 }
 
-// g = sum n tau^j of an ideal-gas part with its first and second derivatives.
-struct IdealDerivatives {
+// g = sum n tau^j of an ideal-gas part with tau dg/dtau and tau^2 d2g/dtau2.
+struct IdealSums {
     double g = 0.0;
-    double gt = 0.0;
-    double gtt = 0.0;
+    double jt = 0.0;   // sum j n tau^j
+    double jjt = 0.0;  // sum j (j - 1) n tau^j
 };
 
 template <std::size_t N>
@@ -126,14 +131,16 @@ constexpr int maxIdealJ(const If97IdealTerm (&table)[N])
 }
 
 template <const auto& Table>
-IdealDerivatives sumIdeal(double tau)
+IdealSums sumIdeal(double tau)
 {
-    const IntegerPowers<minIdealJ(Table) - 2, maxIdealJ(Table)> tp(tau);
-    IdealDerivatives d;
+    const IntegerPowers<minIdealJ(Table), maxIdealJ(Table)> tp(tau);
+    IdealSums d;
     for (const auto& term : Table) {
-        d.g += term.n * tp(term.j);
-        d.gt += term.n * term.j * tp(term.j - 1);
-        d.gtt += term.n * term.j * (term.j - 1) * tp(term.j - 2);
+        const double j = term.j;
+        const double t = term.n * tp(term.j);
+        d.g += t;
+        d.jt += j * t;
+        d.jjt += j * (j - 1.0) * t;
     }
     return d;
 }
