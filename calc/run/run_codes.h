@@ -10,6 +10,7 @@ inline constexpr std::int32_t kSuccess = 0;
 inline constexpr std::int32_t kCaseNameRefused = 400;    // SETFILES refuses the path
 inline constexpr std::int32_t kCheckInvalidName = 401;   // ERRORINPUT: no case name
 inline constexpr std::int32_t kCheckFileMissing = 402;   // ERRORINPUT: record file cannot be opened
+inline constexpr std::int32_t kCheckUnreadable = 403;    // ERRORINPUT: a value of the wrong type
 inline constexpr std::int32_t kInvalidCaseName = 601;
 inline constexpr std::int32_t kInputNotFound = 602;
 inline constexpr std::int32_t kInputInvalid = 603;

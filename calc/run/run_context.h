@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/run/node_work.h"
 #include "calc/run/solver_settings.h"
 
 namespace halvo::run {
@@ -96,6 +97,7 @@ struct RunContext {
     std::vector<ThrustRow> thrust;
     std::vector<ImpactRow> impact;
     std::vector<NodeCurves> curves;
+    std::vector<NodeWork> work = std::vector<NodeWork>(static_cast<std::size_t>(NNODE));
     SolverSettings settings;
     std::string separator = std::string(100, '=');  // the listing's separator line
 };

@@ -8,8 +8,6 @@ namespace halvo::run {
 
 void writeInputListing(const RunContext&) {}
 
-int correctInputs(RunContext&) { return 0; }
-
 int runOutflowStage(RunContext& run, int node) {
     const auto i = static_cast<std::size_t>(node);
     run.thrust[i].name = run.input[i].NODE;

@@ -1,0 +1,143 @@
+// Geometry, default rupture areas and pipe-end gaps, the rupture area of
+// limited circumferential breaks, and the conversion of every node to SI
+// units. Each applied correction is listed.
+
+#include <cmath>
+#include <string>
+
+#include "calc/run/file_com.h"
+#include "calc/run/io/record.h"
+#include "calc/run/io/unit_table.h"
+#include "calc/run/node_keywords.h"
+#include "calc/run/stages.h"
+
+namespace halvo::run {
+namespace {
+
+// Single-precision constants of the pass, widened.
+constexpr double kPi = static_cast<double>(3.1416f);
+constexpr double kLengthToSI = static_cast<double>(0.001f);  // mm to m
+constexpr double kAreaToSI = static_cast<double>(1e-6f);     // mm2 to m2
+constexpr double kMegaPascal = 1e6;
+
+constexpr double kUnspecifiedArea = 1e-6;       // m2: below it no area was given
+constexpr double kUnspecifiedGap = 1e-6;        // m: below it no gap was given
+constexpr double kAreaTolerance = 0.01;         // relative difference a BC_UNLIM area may have
+constexpr double kLimiterGap = 30.0;            // mm, BC_LIM with a flow limiter
+constexpr double kGapOfInnerDiameter = 0.24975; // gap x pi DINT is 0.999 of the pipe area
+
+// The input error codes of the node record check.
+constexpr int kRuptureTypeInvalid = 506;
+constexpr int kFlowLimiterInvalid = 508;
+constexpr int kBleedSidesInvalid = 511;
+
+std::string trimmedName(const NodeInput& node) { return std::string(withoutTrailing(node.NODE)); }
+
+void writeError(const std::string& message) {
+    io::units().writeLine(kErrorUnit, "");
+    io::units().writeLine(kErrorUnit, message);
+}
+
+// The keywords that decide the node's defaults and outflow model. A node
+// that the record check would refuse ends the run here, since nodes from
+// project files and imports reach the run unchecked.
+int checkKeywords(const NodeInput& node) {
+    const Rupture rupture = ruptureOf(node.RUPTYPE);
+    const std::string name = trimmedName(node);
+    const std::string rupType(withoutTrailing(node.RUPTYPE));
+    if (rupture == Rupture::Unknown) {
+        writeError(" !ERROR 506: INPUT RUPTURE TYPE INVALID: NODE - " + name + " RUPTURE -" + rupType);
+        return kRuptureTypeInvalid;
+    }
+    if (!hasFlowLimiter(node.FLOLIM) && !isKeyword(node.FLOLIM, "NO")) {
+        writeError(" !ERROR 508: INPUT FLOW LIMITER INVALID: NODE - " + name + " FLOW LIMITER -" +
+                   std::string(withoutTrailing(node.FLOLIM)));
+        return kFlowLimiterInvalid;
+    }
+    if (!hasFlowLimiter(node.FLOLIM)) return 0;
+    if (rupture != Rupture::BC_LIM) {
+        writeError(" !ERROR 508: INPUT FLOW LIMITER INVALID FOR THAT RUPTURE TYPE: NODE - " + name + " RUPTURE -" +
+                   rupType);
+        return kFlowLimiterInvalid;
+    }
+    if (!isKeyword(node.BLD_LM, "BS") && !isKeyword(node.BLD_LM, "SS")) {
+        writeError(" !ERROR 511: INPUT NUMBER OF FLOW LIMITER BLEED SIDES UNDEFINED: NODE - " + name +
+                   " BLEED SIDES -" + std::string(withoutTrailing(node.BLD_LM)));
+        return kBleedSidesInvalid;
+    }
+    return 0;
+}
+
+void listCorrection(const NodeInput& node, const char* message, const char* label, double value) {
+    io::units().writeLine(
+        kListingUnit,
+        io::Record().X(4).text(message).text(" NODE- ").A(node.NODE, 8).text(label).D(value, 10, 3).str());
+}
+
+void correctNode(NodeInput& node, NodeWork& work) {
+    const Rupture rupture = ruptureOf(node.RUPTYPE);
+    const bool limiter = hasFlowLimiter(node.FLOLIM);
+    const double ambient = kMegaPascal * node.PAMB;
+
+    // Geometry and defaults in the input's mm and mm2.
+    double dint = node.DIAM_EXT - 2.0 * node.WALL_TH;
+    double pipeArea = kPi * 0.25 * dint * dint;
+    double defaultArea = rupture == Rupture::CR ? 0.5 * dint * 0.5 * node.WALL_TH : pipeArea;
+    double defaultGap = rupture != Rupture::BC_LIM ? 0.0 : limiter ? kLimiterGap : kGapOfInnerDiameter * dint;
+
+    dint *= kLengthToSI;
+    node.DIAM_EXT *= kLengthToSI;
+    node.WALL_TH *= kLengthToSI;
+    node.LENGTH *= kLengthToSI;
+    node.GAP_RP_LM *= kLengthToSI;
+    node.TARG_DIST *= kLengthToSI;
+    node.AREA_RUP *= kAreaToSI;
+    node.AREA_LIM *= kAreaToSI;
+    pipeArea *= kAreaToSI;
+    defaultGap *= kLengthToSI;
+    defaultArea *= kAreaToSI;
+    node.PRES = kMegaPascal * node.PRES + ambient;
+    work.DINT = dint;
+    work.pipeArea = pipeArea;
+
+    io::units().writeLine(kListingUnit, "");
+    io::units().writeLine(kListingUnit, "    INPUT DATA CORRECTIONS IF REQUIRED");
+    if (node.AREA_RUP < kUnspecifiedArea) {
+        node.AREA_RUP = defaultArea;
+        listCorrection(node, "UNSPECIFIED RUPTURE AREA IS APPLIED AS DEFAULT VALUE:", " AREA_RUP=", node.AREA_RUP);
+    }
+    if (rupture == Rupture::BC_UNLIM && std::abs(node.AREA_RUP - defaultArea) / node.AREA_RUP > kAreaTolerance) {
+        node.AREA_RUP = defaultArea;
+        listCorrection(node, "FOR BC_UNLIM RUPTURE AREA IS REDEFINED AS DEFAULT VALUE:", " AREA_RUP=",
+                       node.AREA_RUP);
+    }
+    if (rupture != Rupture::BC_LIM) return;
+    if (node.GAP_RP_LM < kUnspecifiedGap) {
+        node.GAP_RP_LM = defaultGap;
+        listCorrection(node, "UNSPECIFIED PIPE ENDS GAP FOR BC_LIM IS APPLIED AS DEFAULT VALUE:", " GAP_RP_LM=",
+                       node.GAP_RP_LM);
+    }
+    // The rupture area of a limited circumferential break is the side surface
+    // of the gap: on the outer diameter with a flow limiter, the inner without.
+    if (limiter) {
+        node.AREA_RUP = kPi * node.DIAM_EXT * node.GAP_RP_LM;
+        listCorrection(node, "FOR BC_LIM WITH FLOW LIMITER RUPTURE AREA IS RECALCULATED:", " AREA_RUP=",
+                       node.AREA_RUP);
+    } else {
+        node.AREA_RUP = kPi * dint * node.GAP_RP_LM;
+        listCorrection(node, "FOR BC_LIM WITHOUT FLOW LIMITER RUPTURE AREA IS RECALCULATED:", " AREA_RUP=",
+                       node.AREA_RUP);
+    }
+}
+
+}  // namespace
+
+int correctInputs(RunContext& run) {
+    for (std::size_t i = 0; i < run.input.size(); ++i) {
+        if (const int code = checkKeywords(run.input[i]); code != 0) return code;
+        correctNode(run.input[i], run.work[i]);
+    }
+    return 0;
+}
+
+}  // namespace halvo::run
