@@ -31,8 +31,9 @@ constexpr double kSubregion2bcPressure = 6.55e6;       // Pa, (p, h) split
 constexpr double kSubregion2bcEntropy = 5850.0;        // J/(kg K), (p, s) split
 
 // Newton refinement of the backward temperature: the backward equations are
-// good to about 10 mK, the refined temperature to far below a microkelvin.
-constexpr double kRefinementTolerance = 1.0e-9;  // K
+// good to about 10 mK; the refined temperature to within a microkelvin,
+// which one Newton step from the backward value usually reaches.
+constexpr double kRefinementTolerance = 1.0e-6;  // K
 constexpr int kRefinementMaxSteps = 20;
 
 If97State gibbsState(int region, double p, double t) {
@@ -41,7 +42,8 @@ If97State gibbsState(int region, double p, double t) {
 
 // The state of region 1 or 2 at pressure p whose enthalpy (byEntropy false)
 // or entropy (true) is `target`, by Newton iteration on T from `guess`:
-// dh/dT = cp and ds/dT = cp/T at constant pressure.
+// dh/dT = cp and ds/dT = cp/T at constant pressure. The state returned is
+// the first whose next Newton step would be below the tolerance.
 If97State refinedState(int region, double p, double target, double guess, bool byEntropy) {
     double t = guess;
     If97State state = gibbsState(region, p, t);
@@ -49,13 +51,11 @@ If97State refinedState(int region, double p, double target, double guess, bool b
         const double slope = byEntropy ? state.cp / (t + kKelvinOffset) : state.cp;
         const double residual = (byEntropy ? state.s : state.h) - target;
         const double dt = residual / slope;
-        if (!std::isfinite(dt)) break;
-        const double next = t - dt;
-        const If97State nextState = gibbsState(region, p, next);
-        if (!std::isfinite(nextState.h) || !std::isfinite(nextState.cp) || nextState.cp <= 0.0) break;
-        t = next;
-        state = nextState;
-        if (std::fabs(dt) <= kRefinementTolerance) break;
+        if (!std::isfinite(dt) || std::fabs(dt) <= kRefinementTolerance) break;
+        const If97State next = gibbsState(region, p, t - dt);
+        if (!std::isfinite(next.h) || !std::isfinite(next.cp) || next.cp <= 0.0) break;
+        t -= dt;
+        state = next;
     }
     state.t = t;
     return state;
