@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calc/properties/property_records.h"
+#include "calc/run/io/field_format.h"
 #include "message_capture.h"
 #include "property_call.h"
 
@@ -239,10 +240,10 @@ TEST(WaterSteamProp, ConductivityOutOfRangeLeavesTheOtherProperties) {
     EXPECT_EQ(pc.cond, 0.0);
     EXPECT_GT(pc.visc, 0.0);
     EXPECT_NEAR(pc.sigma, 3.66e-6, 0.05e-6);  // that of 373.85 degC
-    const std::string text = capture.text();
-    EXPECT_EQ(text.substr(0, text.find('\r')),
-              " !ERROR 6001 WATERSTEAMPROP: invalid range for thermal conductivity");
-    EXPECT_NE(text.find(" Temperature:  0.8500D+03\r\n Pressure:  0.1000D+07\r\n"), std::string::npos) << text;
+    EXPECT_EQ(capture.text(),
+              " !ERROR 6001 WATERSTEAMPROP: invalid range for thermal conductivity\r\n"
+              " Density:" + io::fieldD(1.0 / pc.v, 12, 4) + " Temperature:  0.8500D+03\r\n"
+              " Pressure:  0.1000D+07\r\n");
 }
 
 TEST(WaterSteamProp, VolumeThatGivesNoDensity) {
@@ -437,6 +438,7 @@ TEST(WaterSteamProp, AnErrorDoesNotOutliveItsCall) {
     bad.p = 1.0e6;
     bad.t = 100.0;
     EXPECT_EQ(bad.run().ierr, 905);
+    EXPECT_EQ(bad.v, kUntouched);  // nothing computed
     PropertyCall good = call(1, 21);
     good.p = 1.0e6;
     good.t = 100.0;
