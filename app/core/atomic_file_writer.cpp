@@ -14,7 +14,8 @@ bool AtomicFileWriter::write(const char* data, qint64 size) {
 bool AtomicFileWriter::commit() { return m_file.isOpen() && m_file.commit(); }
 
 void AtomicFileWriter::cancel() {
-    if (m_file.isOpen()) m_file.cancelWriting();
+    if (!m_file.isOpen()) return;
+    m_file.cancelWriting();
     m_file.commit();  // after cancelWriting this only discards the temporary file
 }
 

@@ -26,7 +26,8 @@ std::shared_ptr<CNode> makeNode(const char* name, EnPhases phase, EnRuptureType 
     test::makeValidSteamNode(*node);
     node->node_id = QString::fromLatin1(name);
     node->phase = phase;
-    node->temperature = phase == EnPhases::Water ? 150.0 : 250.0;
+    // Water below 100 °C does not flash.
+    node->temperature = phase == EnPhases::Water ? 80.0 : 250.0;
     node->gauge_pressure = phase == EnPhases::Water ? 8.0 : 2.0;
     node->rupture_type = type;
     node->flow_limiter = limiter;
@@ -67,7 +68,10 @@ protected:
         HALVO_DLL(encoded.constData(), static_cast<std::int32_t>(encoded.size()), &ierr, &idummy);
         EXPECT_EQ(idummy, 0);
         if (ierr == kFrameNotBuilt) GTEST_SKIP() << "the library's run frame does not run a case yet (code 601)";
-        ASSERT_EQ(ierr, 0) << "the library's code for the run";
+        const auto errName = casefiles::caseFileName(encoded.toStdString(), ".ERR");
+        ASSERT_EQ(ierr, 0) << "the library's code for the run; its error file:\n"
+                           << test::readBytes(QFile::decodeName(QByteArray::fromStdString(errName.value_or(""))))
+                                  .toStdString();
         const auto resName = casefiles::caseFileName(encoded.toStdString(), ".RES");
         ASSERT_TRUE(resName.has_value());
         ASSERT_TRUE(nodes.loadResults(QFile::decodeName(QByteArray::fromStdString(*resName))));
@@ -118,9 +122,13 @@ TEST_F(CalculationRoundTrip, EveryNodeGetsItsOwnValues) {
     CNodes nodes = projectOfEveryKind();
     run(nodes);
     if (IsSkipped() || HasFatalFailure()) return;
-    bool anyValue = false;
-    for (int i = 0; i < nodes.size(); ++i) anyValue = anyValue || nodes.node(i)->thrust.thrust_force != 0.0;
-    if (!anyValue) GTEST_SKIP() << "the library's calculation stages give no values yet";
+    const auto anyNode = [&nodes](auto&& predicate) {
+        for (int i = 0; i < nodes.size(); ++i)
+            if (predicate(*nodes.node(i))) return true;
+        return false;
+    };
+    if (!anyNode([](const CNode& n) { return n.thrust.thrust_force != 0.0; }))
+        GTEST_SKIP() << "the library's outflow stage gives no values yet";
 
     for (int i = 0; i < nodes.size(); ++i) {
         const CNode& node = *nodes.node(i);
@@ -130,9 +138,13 @@ TEST_F(CalculationRoundTrip, EveryNodeGetsItsOwnValues) {
             EXPECT_NE(node.thrust.thrust_force, nodes.node(j)->thrust.thrust_force)
                 << "nodes " << j << " and " << i << " have different inputs";
     }
+
+    if (!anyNode([](const CNode& n) { return n.impact.jet_force_on_target != 0.0; }))
+        GTEST_SKIP() << "the library's jet stage gives no target values yet";
     // Only the nodes with a target get target values.
     EXPECT_GT(nodes.node(0)->impact.jet_force_on_target, 0.0);
     EXPECT_GT(nodes.node(1)->impact.jet_force_on_target, 0.0);
+    EXPECT_NE(nodes.node(0)->impact.jet_force_on_target, nodes.node(1)->impact.jet_force_on_target);
     EXPECT_EQ(nodes.node(3)->impact.jet_force_on_target, 0.0);
 }
 

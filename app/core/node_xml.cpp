@@ -1,0 +1,110 @@
+// A node's element of the project file.
+
+#include "app/core/node.h"
+#include "app/core/project_xml_values.h"
+
+namespace halvo::core {
+namespace {
+
+using projectxml::appendReal;
+using projectxml::childReal;
+
+QString attributeText(pugi::xml_node element, const char* name) {
+    return QString::fromUtf8(element.attribute(name).value());
+}
+
+}  // namespace
+
+bool CNode::save(pugi::xml_node parent) const {
+    pugi::xml_node node = parent.append_child("node");
+    node.append_attribute("uid").set_value(static_cast<unsigned>(uid));
+    node.append_attribute("node_id").set_value(node_id.toUtf8().constData());
+    node.append_attribute("state").set_value(static_cast<int>(state));
+
+    pugi::xml_node geometry = node.append_child("pipe_geometry");
+    appendReal(geometry, "external_diameter", external_diameter);
+    appendReal(geometry, "wall_thickness", wall_thickness);
+    appendReal(geometry, "length", length);
+    geometry.append_child("number_of_bends").text().set(number_of_bends);
+
+    pugi::xml_node medium = node.append_child("pipe_medium_properties");
+    medium.append_attribute("phase").set_value(phase2String(phase).toUtf8().constData());
+    appendReal(medium, "gauge_pressure", gauge_pressure);
+    appendReal(medium, "temperature", temperature);
+    appendReal(medium, "steam_quality", steam_quality);
+
+    pugi::xml_node rupture = node.append_child("rupture");
+    rupture.append_attribute("type").set_value(ruptureType2String(rupture_type).toUtf8().constData());
+    appendReal(rupture, "area", area);
+    rupture.append_child("use_default").text().set(use_default ? "true" : "false");
+
+    pugi::xml_node limiter = node.append_child("flow_limiter");
+    limiter.append_attribute("enable").set_value(flowLimiter2String(flow_limiter).toUtf8().constData());
+    appendReal(limiter, "outflow_area", outflow_area);
+    appendReal(limiter, "pipe_ends_gap", pipe_ends_gap);
+    limiter.append_child("jet_bleed").text().set(bleedLimiter2String(jet_bleed).toUtf8().constData());
+
+    appendReal(node.append_child("jet_impact"), "distance_to_target", distance_to_target);
+
+    pugi::xml_node results = node.append_child("results");
+    pugi::xml_node graphics = results.append_child("graphics");
+    for (const GraphicDescription& graphic : m_graphics) graphic.save(graphics);
+    graphics.append_attribute("style").set_value(static_cast<unsigned>(m_lineParams.bitsDescriptionStyles()));
+    graphics.append_attribute("color").set_value(static_cast<unsigned>(m_lineParams.color()));
+    graphics.append_attribute("antialias").set_value(m_lineParams.isAntialias() ? "true" : "false");
+    const bool stored = thrust.save(results) && impact.save(results);
+
+    appendReal(node.append_child("ambient"), "pressure", ambient_pressure);
+    return stored;
+}
+
+bool CNode::load(pugi::xml_node node) {
+    node_id = attributeText(node, "node_id");
+    state = static_cast<NodeState>(node.attribute("state").as_int(0));
+
+    const pugi::xml_node geometry = node.child("pipe_geometry");
+    external_diameter = childReal(geometry, "external_diameter");
+    wall_thickness = childReal(geometry, "wall_thickness");
+    length = childReal(geometry, "length");
+    number_of_bends = geometry.child("number_of_bends").text().as_int(0);
+
+    const pugi::xml_node medium = node.child("pipe_medium_properties");
+    phase = string2Phase(attributeText(medium, "phase"));
+    gauge_pressure = childReal(medium, "gauge_pressure");
+    temperature = childReal(medium, "temperature");
+    steam_quality = childReal(medium, "steam_quality");
+
+    ambient_pressure = childReal(node.child("ambient"), "pressure");
+
+    const pugi::xml_node rupture = node.child("rupture");
+    rupture_type = string2RuptureType(attributeText(rupture, "type"));
+    area = childReal(rupture, "area");
+    use_default = rupture.child("use_default").text().as_bool(false);
+
+    const pugi::xml_node limiter = node.child("flow_limiter");
+    flow_limiter = string2FlowLimiter(attributeText(limiter, "enable"));
+    outflow_area = childReal(limiter, "outflow_area");
+    pipe_ends_gap = childReal(limiter, "pipe_ends_gap");
+    jet_bleed = string2BleedLimiter(QString::fromUtf8(limiter.child("jet_bleed").text().get()));
+    if (!(pipe_ends_gap > 1e-6 && rupture_type == EnRuptureType::BC_LIM)) pipe_ends_gap = 0.0;
+
+    distance_to_target = childReal(node.child("jet_impact"), "distance_to_target");
+
+    const pugi::xml_node results = node.child("results");
+    const pugi::xml_node graphics = results.child("graphics");
+    std::size_t next = 0;
+    for (pugi::xml_node graphic = graphics.child("graphic"); graphic && next < m_graphics.size();
+         graphic = graphic.next_sibling("graphic")) {
+        m_graphics[next++].load(graphic);
+    }
+    m_lineParams.setBitsDescriptionStyles(graphics.attribute("style").as_uint(0));
+    m_lineParams.setColor(graphics.attribute("color").as_uint(0));
+    m_lineParams.setAntialias(graphics.attribute("antialias").as_bool(false));
+    invalidateRanges();
+
+    const bool thrustFound = thrust.load(results);
+    const bool impactFound = impact.load(results);
+    return thrustFound && impactFound;
+}
+
+}  // namespace halvo::core

@@ -1,0 +1,114 @@
+// The project file of a node list.
+
+#include <exception>
+#include <QFile>
+
+#include "app/core/message_notifier.h"
+#include "app/core/nodes.h"
+#include "app/core/project_backup.h"
+#include "app/core/project_xml_values.h"
+#include "app/core/string_resources.h"
+
+namespace halvo::core {
+namespace {
+
+constexpr const char* kNamespace = "http://www.orv.example/halvo/project";
+constexpr const char* kVersion = "1";
+
+// Feeds pugixml's output to the atomic writer and remembers a failed write.
+class WriterAdapter final : public pugi::xml_writer {
+public:
+    explicit WriterAdapter(AtomicFileWriter& writer) : m_writer(writer) {}
+    void write(const void* data, size_t size) override {
+        if (m_ok) m_ok = m_writer.write(static_cast<const char*>(data), static_cast<qint64>(size));
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    AtomicFileWriter& m_writer;
+    bool m_ok = true;
+};
+
+bool buildDocument(const std::vector<std::shared_ptr<CNode>>& nodes, double environmentTemperature,
+                   pugi::xml_document& document) {
+    pugi::xml_node project = document.append_child("project");
+    project.append_attribute("xmlns").set_value(kNamespace);
+    project.append_attribute("version").set_value(kVersion);
+    projectxml::appendReal(project.append_child("environment"), "temperature", environmentTemperature);
+    for (const std::shared_ptr<CNode>& node : nodes)
+        if (!node->save(project)) return false;
+    return true;
+}
+
+bool writeDocument(const pugi::xml_document& document, const QString& path, AtomicFileWriter& writer) {
+    if (!writer.open(path)) return false;
+    WriterAdapter adapter(writer);
+    document.save(adapter, "\t", pugi::format_default, pugi::encoding_utf8);
+    if (!adapter.ok() || !writer.commit()) {
+        writer.cancel();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool CNodes::save(const QString& path) {
+    AtomicFileWriter writer;
+    return save(path, writer);
+}
+
+bool CNodes::save(const QString& path, AtomicFileWriter& writer) {
+    // The previous file stays in place until the new one replaces it whole;
+    // the backup is a copy of it, kept when the save fails.
+    const QString backupPath = createBackupFile(path);
+    bool saved = false;
+    try {
+        pugi::xml_document document;
+        saved = buildDocument(m_nodes, m_environmentTemperature, document) && writeDocument(document, path, writer);
+    } catch (const std::exception&) {
+        saved = false;
+    }
+    if (!saved) {
+        showMessage(LoadResString(stringid::kUnableToCreateFile), LoadResString(stringid::kErrorCaption),
+                    MessageIcon::Error);
+        return false;
+    }
+    removeBackupFile(backupPath);
+    return true;
+}
+
+bool CNodes::load(const QString& path) {
+    m_resultRes.clear();
+    m_resultLis.clear();
+    m_resultPlo.clear();
+    m_nodes.clear();
+    try {
+        pugi::xml_document document;
+        const pugi::xml_parse_result parsed =
+            document.load_file(QFile::encodeName(path).constData(), pugi::parse_default, pugi::encoding_auto);
+        // A file that is missing, unreadable or not whole XML is a failure:
+        // treating it as an empty project would let the next save erase it.
+        if (!parsed) return false;
+
+        const pugi::xml_node project = document.child("project");
+        const std::string version = project.attribute("version").value();
+        if (version.empty() || version < std::string("1")) return true;
+
+        m_environmentTemperature = projectxml::childReal(project.child("environment"), "temperature");
+        for (pugi::xml_node element = project.child("node"); element; element = element.next_sibling("node")) {
+            auto node = std::make_shared<CNode>();
+            if (!node->load(element)) {
+                m_nodes.clear();
+                return false;
+            }
+            m_nodes.push_back(std::move(node));
+        }
+        return true;
+    } catch (const std::exception&) {
+        m_nodes.clear();
+        return false;
+    }
+}
+
+}  // namespace halvo::core

@@ -1,0 +1,392 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <clocale>
+
+#include "app/core/nodes.h"
+#include "app/core/project_backup.h"
+#include "app/core/string_resources.h"
+#include "core_test_support.h"
+
+namespace halvo::core {
+namespace {
+
+std::shared_ptr<CNode> limitedNode() {
+    auto n = std::make_shared<CNode>();
+    n->node_id = QStringLiteral("P1");
+    n->external_diameter = 630;
+    n->wall_thickness = 25;
+    n->length = 10000;
+    n->number_of_bends = 2;
+    n->phase = EnPhases::Steam;
+    n->gauge_pressure = 10;
+    n->temperature = 300;
+    n->steam_quality = 0.1;
+    n->rupture_type = EnRuptureType::BC_LIM;
+    n->area = 1000.5;
+    n->use_default = false;
+    n->flow_limiter = YesNoType::Yes;
+    n->outflow_area = 200;
+    n->pipe_ends_gap = 12.5;
+    n->jet_bleed = JetBleedType::SS;
+    n->distance_to_target = 500;
+    n->setCheck(true);
+    n->graphicData(GT_THRUST_TRANSIENT).points = {{0.0, 1.5}, {0.0000004, 2.25}};
+    n->thrust = {1, 2, 3, 4, 5, 6, 7, 8};
+    n->impact = {9, 10, 11, 0.5};
+    n->lineParams().setBitsDescriptionStyles(512);
+    n->lineParams().setColor(RGB(255, 0, 0));
+    return n;
+}
+
+// One node of every kind of input, with results, curves and its own line look.
+CNodes projectOfEveryKind() {
+    CNodes nodes;
+    nodes.setEnvironmentTemperature(23.456789012345678);
+    nodes.push_back(limitedNode());
+    const EnRuptureType types[] = {EnRuptureType::BC_UNLIM, EnRuptureType::BL, EnRuptureType::CR,
+                                   EnRuptureType::Undefined};
+    int i = 0;
+    for (EnRuptureType type : types) {
+        auto n = std::make_shared<CNode>();
+        test::makeValidSteamNode(*n);
+        n->node_id = QString::fromUtf8("Узел %1").arg(++i);  // the project file keeps any name
+        n->rupture_type = type;
+        n->phase = i % 2 ? EnPhases::Water : EnPhases::Undefined;
+        n->flow_limiter = i % 2 ? YesNoType::No : YesNoType::Undefined;
+        n->jet_bleed = i % 2 ? JetBleedType::BS : JetBleedType::Undefined;
+        n->gauge_pressure = 0.1 * i + 1.0 / 3.0;
+        n->ambient_pressure = 0.0987654321;
+        n->use_default = i % 2;
+        n->setCheck(i % 2 == 0);
+        n->lineParams().setBitsDescriptionStyles(0x00050304u + static_cast<unsigned>(i));
+        n->lineParams().setColor(RGB(10, 20, static_cast<std::uint8_t>(30 + i)));
+        n->lineParams().setAntialias(i % 2);
+        n->thrust = {1e-300, -2.5, 3e10, 4, 5, 6, 7, 8.125 * i};
+        n->impact = {0.1, 0.2, 0.3, 0.4 * i};
+        for (int k = 0; k < kGraphicTypeCount; ++k)
+            for (int p = 0; p < 3 + k; ++p) n->graphicData(k).points.emplace_back(p * 0.25 - k, -p * 1.5);
+        nodes.push_back(n);
+    }
+    return nodes;
+}
+
+void expectSameInput(const CNode& a, const CNode& b) {
+    const std::string name = a.node_id.toStdString();
+    EXPECT_EQ(a.node_id, b.node_id);
+    EXPECT_EQ(a.external_diameter, b.external_diameter) << name;
+    EXPECT_EQ(a.wall_thickness, b.wall_thickness) << name;
+    EXPECT_EQ(a.length, b.length) << name;
+    EXPECT_EQ(a.number_of_bends, b.number_of_bends) << name;
+    EXPECT_EQ(a.phase, b.phase) << name;
+    EXPECT_EQ(a.gauge_pressure, b.gauge_pressure) << name;
+    EXPECT_EQ(a.temperature, b.temperature) << name;
+    EXPECT_EQ(a.steam_quality, b.steam_quality) << name;
+    EXPECT_EQ(a.ambient_pressure, b.ambient_pressure) << name;
+    EXPECT_EQ(a.rupture_type, b.rupture_type) << name;
+    EXPECT_EQ(a.area, b.area) << name;
+    EXPECT_EQ(a.flow_limiter, b.flow_limiter) << name;
+    EXPECT_EQ(a.outflow_area, b.outflow_area) << name;
+    EXPECT_EQ(a.pipe_ends_gap, b.pipe_ends_gap) << name;
+    EXPECT_EQ(a.jet_bleed, b.jet_bleed) << name;
+    EXPECT_EQ(a.distance_to_target, b.distance_to_target) << name;
+    EXPECT_EQ(a.use_default, b.use_default) << name;
+    EXPECT_EQ(a.state, b.state) << name;
+    EXPECT_EQ(a.pen(), b.pen()) << name;
+    EXPECT_EQ(a.thrust, b.thrust) << name;
+    EXPECT_EQ(a.impact, b.impact) << name;
+}
+
+// Curves keep six decimals.
+void expectSameCurves(const CNode& a, const CNode& b) {
+    for (int k = 0; k < kGraphicTypeCount; ++k) {
+        const auto& pa = a.graphicData(k).points;
+        const auto& pb = b.graphicData(k).points;
+        ASSERT_EQ(pa.size(), pb.size()) << a.node_id.toStdString() << " curve " << k;
+        for (std::size_t i = 0; i < pa.size(); ++i) {
+            EXPECT_NEAR(pa[i].x, pb[i].x, 5e-7);
+            EXPECT_NEAR(pa[i].y, pb[i].y, 5e-7);
+        }
+    }
+}
+
+void expectSameProject(const CNodes& saved, const CNodes& loaded) {
+    EXPECT_EQ(saved.environmentTemperature(), loaded.environmentTemperature());
+    ASSERT_EQ(saved.size(), loaded.size());
+    for (int i = 0; i < saved.size(); ++i) {
+        expectSameInput(*saved.node(i), *loaded.node(i));
+        expectSameCurves(*saved.node(i), *loaded.node(i));
+        EXPECT_NE(saved.node(i)->uid, loaded.node(i)->uid) << "loaded nodes take new uids";
+    }
+}
+
+class ProjectFile : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
+    QString path(const char* name) const { return path(QString::fromUtf8(name)); }
+
+    QTemporaryDir dir;
+    test::RecordingNotifier notifier;
+};
+
+TEST_F(ProjectFile, RoundTripKeepsEveryNode) {
+    const CNodes saved = projectOfEveryKind();
+    CNodes copy = projectOfEveryKind();
+    ASSERT_TRUE(copy.save(path("p.halvoprj")));
+    CNodes loaded;
+    ASSERT_TRUE(loaded.load(path("p.halvoprj")));
+    expectSameProject(copy, loaded);
+    EXPECT_TRUE(notifier.messages.empty());
+    EXPECT_FALSE(QFile::exists(path("p.bak"))) << "the backup goes after a successful save";
+}
+
+TEST_F(ProjectFile, WritesTheElementTreeAndValueForms) {
+    CNodes nodes;
+    nodes.push_back(limitedNode());
+    ASSERT_TRUE(nodes.save(path("one.halvoprj")));
+    QString written = QString::fromUtf8(test::readBytes(path("one.halvoprj")));
+    written.replace(QRegularExpression(QStringLiteral("uid=\"\\d+\"")), QStringLiteral("uid=\"1\""));
+    const QString expected = QString::fromUtf8(test::readBytes(QStringLiteral(HALVO_TEST_DATA_DIR "/one_node.halvoprj")));
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(written.toStdString(), expected.toStdString());
+}
+
+struct LoadCase {
+    const char* name;
+    const char* xml;
+    bool succeeds;
+    int nodes;
+    std::function<void(const CNodes&)> check;
+};
+
+const char* const kNodeBody = R"(
+        <pipe_geometry><external_diameter>100</external_diameter></pipe_geometry>
+        <rupture type="BL"/>
+        <flow_limiter enable="NO"><pipe_ends_gap>3</pipe_ends_gap></flow_limiter>
+        <results>
+            <graphics style="7" color="99" antialias="true">
+                <graphic><abscissa>1.000000 2.000000</abscissa><ordinate>3.000000 4.000000</ordinate></graphic>
+                <graphic><abscissa></abscissa><ordinate></ordinate></graphic>
+                <graphic><abscissa>1.000000 2.000000</abscissa><ordinate>3.000000</ordinate></graphic>
+            </graphics>
+            <jet_thrust><thrust_force>5.5</thrust_force></jet_thrust>
+            <jet_impact/>
+        </results>)";
+
+std::string projectXml(const char* versionAttribute, const std::string& nodes) {
+    return std::string("<?xml version=\"1.0\"?><project ") + versionAttribute + "><environment><temperature>" +
+           "31.5</temperature></environment>" + nodes + "</project>";
+}
+
+TEST_F(ProjectFile, LoadCases) {
+    const std::string node = std::string("<node uid=\"77\" node_id=\"BL1\" state=\"1\">") + kNodeBody + "</node>";
+    const std::string withAmbient = std::string("<node node_id=\"A\">") + kNodeBody +
+                                    "<ambient><pressure>0.25</pressure></ambient></node>";
+    const std::string noThrust = "<node node_id=\"X\"><results><jet_impact/></results></node>";
+    const std::string v1 = projectXml("version=\"1\"", node);
+    const std::string v09 = projectXml("version=\"0.9\"", node);
+    const std::string vMissing = projectXml("", node);
+    const std::string v2 = projectXml("version=\"2\"", node);
+    const std::string v10 = projectXml("version=\"10\"", node + withAmbient);
+    const std::string failing = projectXml("version=\"1\"", node + noThrust);
+    const LoadCase cases[] = {
+        {"version 1", v1.c_str(), true, 1,
+         [](const CNodes& nodes) {
+             const CNode& n = *nodes.node(0);
+             EXPECT_EQ(nodes.environmentTemperature(), 31.5);
+             EXPECT_EQ(n.node_id, QStringLiteral("BL1"));
+             EXPECT_TRUE(n.isChecked());
+             EXPECT_NE(n.uid, 77u) << "the stored uid is not read";
+             EXPECT_EQ(n.external_diameter, 100.0);
+             EXPECT_EQ(n.rupture_type, EnRuptureType::BL);
+             EXPECT_EQ(n.pipe_ends_gap, 0.0) << "a gap is kept for BC_LIM only";
+             EXPECT_EQ(n.ambient_pressure, 0.0) << "a node without ambient";
+             EXPECT_EQ(n.phase, EnPhases::Undefined);
+             EXPECT_EQ(n.jet_bleed, JetBleedType::Undefined);
+             EXPECT_FALSE(n.use_default);
+             EXPECT_EQ(n.pen().bitsDescriptionStyles(), 7u);
+             EXPECT_EQ(n.pen().color(), 99u);
+             EXPECT_TRUE(n.pen().isAntialias());
+             EXPECT_EQ(n.thrust.thrust_force, 5.5);
+             EXPECT_EQ(n.thrust.jet_velocity, 0.0);
+             EXPECT_EQ(n.graphicData(0).points, (std::vector<PointF>{{1.0, 3.0}, {2.0, 4.0}}));
+             EXPECT_TRUE(n.graphicData(1).points.empty());
+             EXPECT_TRUE(n.graphicData(2).points.empty()) << "counts that differ leave the curve empty";
+         }},
+        {"version 0.9", v09.c_str(), true, 0, nullptr},
+        {"version missing", vMissing.c_str(), true, 0, nullptr},
+        {"version 2", v2.c_str(), true, 1, nullptr},
+        {"version 10", v10.c_str(), true, 2,
+         [](const CNodes& nodes) { EXPECT_EQ(nodes.node(1)->ambient_pressure, 0.25); }},
+        {"a node without jet_thrust", failing.c_str(), false, 0, nullptr},
+        {"not XML", "this is not a project", false, 0, nullptr},
+        {"truncated", v1.substr(0, v1.size() / 2).c_str(), false, 0, nullptr},
+        {"empty file", "", false, 0, nullptr},
+    };
+    for (const LoadCase& c : cases) {
+        const QByteArray bytes(c.xml);
+        ASSERT_TRUE(test::writeBytes(path("case.halvoprj"), bytes));
+        CNodes nodes;
+        nodes.push_back(std::make_shared<CNode>());
+        EXPECT_EQ(nodes.load(path("case.halvoprj")), c.succeeds) << c.name;
+        EXPECT_EQ(nodes.size(), c.nodes) << c.name;
+        if (c.check && nodes.size() == c.nodes) c.check(nodes);
+        EXPECT_EQ(test::readBytes(path("case.halvoprj")), bytes) << "loading changes nothing on disk: " << c.name;
+    }
+    CNodes nodes;
+    EXPECT_FALSE(nodes.load(path("missing.halvoprj")));
+    EXPECT_FALSE(QFile::exists(path("missing.halvoprj")));
+    EXPECT_TRUE(notifier.messages.empty()) << "the caller shows the load failure";
+}
+
+TEST_F(ProjectFile, TinyCurveValueIsStoredAsZero) {
+    CNodes nodes;
+    nodes.push_back(limitedNode());
+    ASSERT_TRUE(nodes.save(path("tiny.halvoprj")));
+    EXPECT_TRUE(test::readBytes(path("tiny.halvoprj")).contains("<abscissa>0.000000 0.000000</abscissa>"));
+    CNodes loaded;
+    ASSERT_TRUE(loaded.load(path("tiny.halvoprj")));
+    EXPECT_EQ(loaded.node(0)->graphicData(0).points[1].x, 0.0);
+    EXPECT_TRUE(loaded.node(0)->graphicData(1).points.empty());
+}
+
+TEST(ProjectBackup, NamesKeepTheirCase) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/home/Work/proj.halvoprj", "/home/Work/proj.bak"},
+        {"/home/Work/Proj.HalvoPrj", "/home/Work/Proj.bak"},
+        {"/home/Work/proj.xml", "/home/Work/proj.xml.bak"},
+        {"/home/Work/proj.halvoprj.old", "/home/Work/proj.halvoprj.old.bak"},
+        {"relative", "relative.bak"},
+    };
+    for (const auto& [project, backup] : cases)
+        EXPECT_EQ(backupFilePath(QString::fromUtf8(project)), QString::fromUtf8(backup)) << project;
+}
+
+TEST_F(ProjectFile, BackupIsMadeOnlyFromAReadableFileAndNeverReplaced) {
+    EXPECT_EQ(createBackupFile(QString()), QString());
+    EXPECT_EQ(createBackupFile(path("none.halvoprj")), QString());
+    ASSERT_TRUE(test::writeBytes(path("p.halvoprj"), "old project"));
+    const QString backup = createBackupFile(path("p.halvoprj"));
+    EXPECT_EQ(backup, path("p.bak"));
+    EXPECT_EQ(test::readBytes(path("p.bak")), QByteArray("old project"));
+    EXPECT_EQ(test::readBytes(path("p.halvoprj")), QByteArray("old project")) << "the project stays in place";
+    EXPECT_EQ(createBackupFile(path("p.halvoprj")), QString()) << "an existing backup is kept";
+    removeBackupFile(backup);
+    EXPECT_FALSE(QFile::exists(backup));
+}
+
+TEST_F(ProjectFile, ExistingBackupIsLeftAloneAndTheSaveStillAtomic) {
+    ASSERT_TRUE(test::writeBytes(path("p.halvoprj"), "old project"));
+    ASSERT_TRUE(test::writeBytes(path("p.bak"), "older backup"));
+    CNodes nodes = projectOfEveryKind();
+    ASSERT_TRUE(nodes.save(path("p.halvoprj")));
+    EXPECT_EQ(test::readBytes(path("p.bak")), QByteArray("older backup"));
+    CNodes loaded;
+    ASSERT_TRUE(loaded.load(path("p.halvoprj")));
+    EXPECT_EQ(loaded.size(), nodes.size());
+}
+
+// Stands for a disk that fills up: the write stops half-way.
+class HalfWayFailingWriter final : public AtomicFileWriter {
+public:
+    bool write(const char* data, qint64 size) override {
+        if (m_written > 2000) return false;
+        m_written += size;
+        return AtomicFileWriter::write(data, size);
+    }
+
+private:
+    qint64 m_written = 0;
+};
+
+TEST_F(ProjectFile, FailedSaveKeepsThePreviousFileAndTheBackup) {
+    CNodes previous = projectOfEveryKind();
+    ASSERT_TRUE(previous.save(path("p.halvoprj")));
+    const QByteArray previousBytes = test::readBytes(path("p.halvoprj"));
+
+    CNodes changed = projectOfEveryKind();
+    changed.push_back(limitedNode());
+    HalfWayFailingWriter writer;
+    setInterfaceLanguage(InterfaceLanguage::Russian);
+    const bool saved = changed.save(path("p.halvoprj"), writer);
+    setInterfaceLanguage(InterfaceLanguage::English);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(test::readBytes(path("p.halvoprj")), previousBytes);
+    EXPECT_EQ(test::readBytes(path("p.bak")), previousBytes) << "the backup stays after a failed save";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2) << "no temporary file is left";
+    ASSERT_EQ(notifier.messages.size(), 1u);
+    EXPECT_EQ(notifier.messages[0].text, QString::fromUtf8("Невозможно создать файл."));
+    EXPECT_EQ(notifier.messages[0].caption, QString::fromUtf8("Ошибка"));
+    EXPECT_EQ(notifier.messages[0].icon, MessageIcon::Error);
+
+    CNodes loaded;
+    ASSERT_TRUE(loaded.load(path("p.halvoprj")));
+    expectSameProject(previous, loaded);
+}
+
+TEST_F(ProjectFile, SaveIntoAFolderThatCannotExistFails) {
+    ASSERT_TRUE(test::writeBytes(path("plain"), "a regular file"));
+    CNodes nodes = projectOfEveryKind();
+    EXPECT_FALSE(nodes.save(path("plain") + QStringLiteral("/p.halvoprj")));
+    ASSERT_EQ(notifier.messages.size(), 1u);
+    EXPECT_EQ(notifier.messages[0].text, QStringLiteral("Unable to create file."));
+    EXPECT_EQ(test::readBytes(path("plain")), QByteArray("a regular file"));
+}
+
+// Sets LC_NUMERIC to a locale with a decimal comma while it lives.
+class DecimalCommaLocale {
+public:
+    DecimalCommaLocale() : m_previous(std::setlocale(LC_NUMERIC, nullptr)) {
+        for (const char* name : {"ru_RU.UTF-8", "ru_RU.utf8", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
+            if (std::setlocale(LC_NUMERIC, name) != nullptr && *std::localeconv()->decimal_point == ',') {
+                m_active = true;
+                return;
+            }
+        }
+        std::setlocale(LC_NUMERIC, m_previous.c_str());
+    }
+    ~DecimalCommaLocale() { std::setlocale(LC_NUMERIC, m_previous.c_str()); }
+    bool active() const { return m_active; }
+
+private:
+    std::string m_previous;
+    bool m_active = false;
+};
+
+TEST_F(ProjectFile, NumbersIgnoreADecimalCommaLocale) {
+    DecimalCommaLocale locale;
+    if (!locale.active()) GTEST_SKIP() << "no locale with a decimal comma is installed (scripts/setup makes ru_RU.UTF-8)";
+
+    CNodes saved = projectOfEveryKind();
+    ASSERT_TRUE(saved.save(path("p.halvoprj")));
+    const QByteArray xml = test::readBytes(path("p.halvoprj"));
+    EXPECT_TRUE(xml.contains("<temperature>23.456789012345677</temperature>"));
+    EXPECT_TRUE(xml.contains("<abscissa>-1.000000 -0.750000 -0.500000 -0.250000</abscissa>"));
+    EXPECT_FALSE(QString::fromUtf8(xml).contains(QRegularExpression(QStringLiteral("\\d,\\d"))));
+    CNodes loaded;
+    ASSERT_TRUE(loaded.load(path("p.halvoprj")));
+    expectSameProject(saved, loaded);
+
+    CNodes records;
+    records.push_back(limitedNode());
+    ASSERT_TRUE(records.exportToTextFile(path("case.dat")));
+    EXPECT_TRUE(test::readBytes(path("case.dat")).contains("     0.1013        630       25      10000"));
+    CNodes imported;
+    ASSERT_TRUE(imported.importFromTextFile(path("case.dat")));
+    EXPECT_EQ(imported.node(0)->area, 1000.5);
+    EXPECT_EQ(imported.node(0)->pipe_ends_gap, 12.5);
+
+    CNode checked;
+    test::makeValidSteamNode(checked);
+    checked.rupture_type = EnRuptureType::BC_LIM;
+    checked.pipe_ends_gap = 97.5;
+    QString detail;
+    EXPECT_EQ(checked.getInvalidPropertyNumber(detail), 13);
+    EXPECT_TRUE(detail.contains(QStringLiteral("97.5 mm"))) << detail.toStdString();
+}
+
+}  // namespace
+}  // namespace halvo::core
