@@ -5,6 +5,8 @@
 #include <cfloat>
 #include <climits>
 #include <numbers>
+#include <type_traits>
+#include <variant>
 
 #include "app/core/c_locale_numbers.h"
 #include "app/core/input_format.h"
@@ -15,8 +17,6 @@ namespace {
 
 // The longest text item a record may hold.
 constexpr qsizetype kMaxTextItem = 14;
-
-enum class ItemKind { Text, Real, Integer };
 
 // The values of one record, in the order of the 16-item layout.
 struct RecordItems {
@@ -38,16 +38,17 @@ struct RecordItems {
     double distance = 0.0;
 };
 
-struct ItemTarget {
-    ItemKind kind;
-    void* value;
-};
+// Where one item of a record goes: a text, a real or a whole number.
+using ItemTarget = std::variant<QString*, double*, int*>;
 
 bool convertReal(QStringView word, double& value) {
     const QByteArray bytes = word.toLatin1();
     std::size_t consumed = 0;
-    value = leadingDouble(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), &consumed);
-    return consumed == static_cast<std::size_t>(bytes.size());
+    const double read =
+        leadingDouble(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), &consumed);
+    if (consumed != static_cast<std::size_t>(bytes.size())) return false;
+    value = read;
+    return true;
 }
 
 bool convertInteger(QStringView word, int& value) {
@@ -66,20 +67,24 @@ bool convertInteger(QStringView word, int& value) {
 int convertItems(const QList<QStringView>& words, const QList<ItemTarget>& targets, bool& readable) {
     int converted = 0;
     for (qsizetype i = 0; i < targets.size() && i < words.size(); ++i) {
-        const ItemTarget& target = targets[i];
-        bool ok = false;
-        switch (target.kind) {
-            case ItemKind::Text:
-                if (words[i].size() > kMaxTextItem) {
-                    readable = false;
-                    return converted;
+        const QStringView word = words[i];
+        const bool ok = std::visit(
+            [&](auto* target) {
+                using Target = std::remove_pointer_t<decltype(target)>;
+                if constexpr (std::is_same_v<Target, QString>) {
+                    if (word.size() > kMaxTextItem) {
+                        readable = false;
+                        return false;
+                    }
+                    *target = word.toString();
+                    return true;
+                } else if constexpr (std::is_same_v<Target, double>) {
+                    return convertReal(word, *target);
+                } else {
+                    return convertInteger(word, *target);
                 }
-                *static_cast<QString*>(target.value) = words[i].toString();
-                ok = true;
-                break;
-            case ItemKind::Real: ok = convertReal(words[i], *static_cast<double*>(target.value)); break;
-            case ItemKind::Integer: ok = convertInteger(words[i], *static_cast<int*>(target.value)); break;
-        }
+            },
+            targets[i]);
         if (!ok) break;
         ++converted;
     }
@@ -87,12 +92,9 @@ int convertItems(const QList<QStringView>& words, const QList<ItemTarget>& targe
 }
 
 QList<ItemTarget> currentLayout(RecordItems& r) {
-    return {{ItemKind::Text, &r.node},         {ItemKind::Real, &r.ambientPressure}, {ItemKind::Real, &r.diameter},
-            {ItemKind::Real, &r.wallThickness}, {ItemKind::Real, &r.length},          {ItemKind::Integer, &r.bends},
-            {ItemKind::Text, &r.phase},         {ItemKind::Real, &r.pressure},        {ItemKind::Real, &r.temperature},
-            {ItemKind::Text, &r.ruptureType},   {ItemKind::Real, &r.area},            {ItemKind::Text, &r.flowLimiter},
-            {ItemKind::Real, &r.outflowArea},   {ItemKind::Real, &r.gap},             {ItemKind::Text, &r.bleed},
-            {ItemKind::Real, &r.distance}};
+    return {&r.node,     &r.ambientPressure, &r.diameter,    &r.wallThickness, &r.length, &r.bends,
+            &r.phase,    &r.pressure,        &r.temperature, &r.ruptureType,   &r.area,   &r.flowLimiter,
+            &r.outflowArea, &r.gap,          &r.bleed,       &r.distance};
 }
 
 // The older record lacks the ambient pressure.

@@ -1,10 +1,10 @@
 #include "app/core/string_resources.h"
 
-#include "app/core/c_locale_numbers.h"
-
 #include <algorithm>
-#include <type_traits>
 #include <array>
+#include <type_traits>
+
+#include "app/core/c_locale_numbers.h"
 
 namespace halvo::core {
 namespace {
@@ -51,10 +51,6 @@ QString LoadResString(unsigned id) {
     if (found == kStrings.end() || found->id != id) return {};
     return QString::fromUtf8(g_language == InterfaceLanguage::Russian ? found->russian : found->english);
 }
-
-}  // namespace halvo::core
-
-namespace halvo::core {
 
 QString formatResString(unsigned id, double value) {
     QString text = LoadResString(id);

@@ -28,10 +28,6 @@ inline constexpr unsigned kNodeNameNotWritable = 61600;
 // table has no such id.
 QString LoadResString(unsigned id);
 
-}  // namespace halvo::core
-
-namespace halvo::core {
-
 // The string with this id with its "%g" replaced by the value in the C conventions.
 QString formatResString(unsigned id, double value);
 
