@@ -10,6 +10,7 @@
 #include "calc/run/input_file.h"
 #include "calc/run/io/list_reader.h"
 #include "calc/run/io/unit_table.h"
+#include "calc/run/listing.h"
 #include "calc/run/results_file.h"
 #include "calc/run/run_codes.h"
 #include "calc/run/run_messages.h"
@@ -82,16 +83,20 @@ int runStages(io::ListReader& reader, const SolverSettings& settings, std::optio
         writeError(recordsInvalidMessage(FILECOM.FNDAT));
         return code::kInputInvalid;
     }
-    writeInputListing(*run);
+    listing::writeInputData(*run);
     if (const int ierr = correctInputs(*run); ierr != 0) return ierr;
 
+    listing::writeBleedTitle();
     for (int node = 0; node < run->NNODE; ++node) {
-        out().writeLine(kErrorUnit, stageLine(run->input[static_cast<std::size_t>(node)].NODE, "FLOW"));
+        const auto i = static_cast<std::size_t>(node);
+        out().writeLine(kErrorUnit, stageLine(run->input[i].NODE, "FLOW"));
         if (const int ierr = runOutflowStage(*run, node); ierr != 0) return ierr;
+        listing::writeBleedRow(run->input[i], run->work[i]);
         out().writeLine(kErrorUnit, kNoErrors);
         if (resultWriteFailed()) return code::kResultFileFailed;
     }
-    writeThrustListing(*run);
+    listing::writeJetThrust(*run);
+    listing::writeJetTitle();
     for (int node = 0; node < run->NNODE; ++node) {
         out().writeLine(kErrorUnit, stageLine(run->input[static_cast<std::size_t>(node)].NODE, "JET"));
         if (const int ierr = runJetStage(*run, node); ierr != 0) return ierr;

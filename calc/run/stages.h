@@ -7,14 +7,10 @@
 
 namespace halvo::run {
 
-// The "INPUT DATA" section of the listing.
-void writeInputListing(const RunContext& run);
 // Geometry, default areas and gaps, unit conversion to SI for every node.
 int correctInputs(RunContext& run);
 // Outflow, thrust values and thrust curve of node `node` (0-based).
 int runOutflowStage(RunContext& run, int node);
-// The "JET THRUST" table of the listing.
-void writeThrustListing(const RunContext& run);
 // Jet, target load, impact row, curves and profile-file section of node `node`.
 int runJetStage(RunContext& run, int node);
 

@@ -6,16 +6,12 @@
 
 namespace halvo::run {
 
-void writeInputListing(const RunContext&) {}
-
 int runOutflowStage(RunContext& run, int node) {
     const auto i = static_cast<std::size_t>(node);
     run.thrust[i].name = run.input[i].NODE;
     run.thrust[i].rupture = run.input[i].RUPTYPE.substr(0, 6);
     return 0;
 }
-
-void writeThrustListing(const RunContext&) {}
 
 int runJetStage(RunContext& run, int node) {
     const auto i = static_cast<std::size_t>(node);

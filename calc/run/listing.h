@@ -1,0 +1,28 @@
+#pragma once
+// Writers of the listing's sections: the input as read, the outflow rows,
+// the jet thrust table and the heads of the jet section. Each section title
+// is an empty line, the title and a rule line of 70 "=".
+
+#include <string_view>
+
+#include "calc/run/node_work.h"
+#include "calc/run/run_context.h"
+
+namespace halvo::run::listing {
+
+// Section INPUT DATA: the node records in the input's units.
+void writeInputData(const RunContext& run);
+
+// Section RUPTURE BLEED PARAMETERS: the title and header, then one row per
+// node with the outflow solution in SI units (`node` after the corrections).
+void writeBleedTitle();
+void writeBleedRow(const NodeInput& node, const NodeWork& work);
+
+// Section JET THRUST: one row per node, SI units.
+void writeJetThrust(const RunContext& run);
+
+// Section JET EXCESSIVE PRESSURE: its title, and the block of a node without a target.
+void writeJetTitle();
+void writeNoTargetBlock(std::string_view noderup);
+
+}  // namespace halvo::run::listing
