@@ -1,0 +1,150 @@
+#include "calc/models/steam_outflow.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "calc/models/agggf.h"
+#include "calc/models/global_records.h"
+#include "calc/models/isenexp.h"
+#include "calc/models/outflow_constants.h"
+#include "calc/models/property_call.h"
+
+namespace halvo::models {
+namespace {
+
+// Gas-dynamic functions of one section.
+struct Section {
+    double lambda, q, pi, eps;
+};
+
+// The state of the pipe shared by both models at one trial point.
+struct PipeState {
+    double k;          // isentropic exponent
+    double m;          // mass-flow constant of the ideal gas
+    double aCritical;  // critical speed of sound
+    double sqrtT0;
+    std::array<Section, 3> sections;
+};
+
+bool failed(std::int32_t code) {
+    if (code == 0) return false;
+    FLOWCOM.IERRF = code;
+    return true;
+}
+
+bool gasFunction(double lambda, double k, int ifunc, double& value) {
+    value = AGGGF(lambda, k, ifunc);
+    return !failed(AGGGFCOM.IERRA);
+}
+
+bool sectionOf(double lambda, double k, Section& s) {
+    s.lambda = lambda;
+    return gasFunction(lambda, k, 6, s.q) && gasFunction(lambda, k, 5, s.pi) && gasFunction(lambda, k, 4, s.eps);
+}
+
+bool exponent(double& k) {
+    const FlowCom& c = FLOWCOM;
+    std::int32_t ierr = 0;
+    if (STEAMCOM.KSTEAM == 1) k = ISENEXP(kSaturatedSteam, c.PRES0, 0.0, ierr, c.IUNIT);
+    else k = ISENEXP(kSuperheatedSteam, c.PRES0, c.TEMP0 - kCelsiusOffset, ierr, c.IUNIT);
+    return !failed(ierr);
+}
+
+// Steps shared by both models: exponent, flow rate, pipe pressures.
+bool pipeState(std::span<const double> x, int sectionCount, PipeState& s) {
+    FlowCom& c = FLOWCOM;
+    c.IERRF = 0;
+    if (!exponent(s.k)) return false;
+    const double k = s.k;
+    s.m = std::sqrt(1.0 / kSteamGasConstant) * std::sqrt(k * std::pow(2.0 / (k + 1.0), (k + 1.0) / (k - 1.0)));
+    s.aCritical = std::sqrt(2.0 * k / (k + 1.0) * kSteamGasConstant * c.TEMP0);
+    s.sqrtT0 = std::sqrt(c.TEMP0);
+    for (int i = 0; i < sectionCount; ++i) {
+        const double lambda = std::max(x[static_cast<std::size_t>(i)], kMinimumVelocityCoefficient);
+        if (!sectionOf(lambda, k, s.sections[static_cast<std::size_t>(i)])) return false;
+    }
+    const Section& s1 = s.sections[0];
+    const Section& s2 = s.sections[1];
+    c.G = s.m * c.PRES0 * c.A1 * s1.q / s.sqrtT0;
+    c.PRES1 = c.PRES0;
+    c.PRES2 = c.G / (s.m * c.A2 * s2.q) * s.sqrtT0;
+    c.PRES1ST = c.PRES1 * s1.pi;
+    c.PRES2ST = c.PRES2 * s2.pi;
+    return true;
+}
+
+double density(double totalPressure, const Section& s) {
+    return totalPressure / (kSteamGasConstant * FLOWCOM.TEMP0) * s.eps;
+}
+
+// Residual 1: the friction relation of the pipe, or equal coefficients for a
+// tiny exit on which friction has no effect.
+bool frictionResidual(const PipeState& s, double& f1) {
+    const FlowCom& c = FLOWCOM;
+    const Section& s1 = s.sections[0];
+    const Section& s2 = s.sections[1];
+    const double meanDensity = 0.5 * (density(c.PRES1, s1) + density(c.PRES2, s2));
+    const PropertyState stagnation =
+        STEAMCOM.KSTEAM == 1
+            ? waterSteam({.phase = kSteam, .icode = kSaturationByT, .T = c.TEMP0 - kCelsiusOffset, .transport = true},
+                         c.IUNIT)
+            : waterSteam({.phase = kSteam, .icode = kStateByPT, .P = c.PRES0, .T = c.TEMP0 - kCelsiusOffset,
+                          .transport = true},
+                         c.IUNIT);
+    if (failed(stagnation.IERR)) return false;
+    const double meanVelocity = 0.5 * (s.aCritical * s1.lambda + s.aCritical * s2.lambda);
+    const double reynolds = meanVelocity * c.DINT / (stagnation.VISC / meanDensity);
+    const double friction = effectiveFriction(frictionFactor(c.DINT, reynolds), c.N_BEND, c.DINT, c.LENGTH);
+    if (STEAMCOM.ARATIO >= kFrictionAreaRatio) {
+        const double l1 = s1.lambda * s1.lambda;
+        const double l2 = s2.lambda * s2.lambda;
+        f1 = 1.0 - ((1.0 / l1 - 1.0 / l2) - std::log(l2 / l1)) /
+                       (2.0 * s.k / (s.k + 1.0) * friction * c.LENGTH / c.DINT);
+    } else {
+        f1 = 1.0 - s1.lambda / s2.lambda;
+    }
+    return true;
+}
+
+// The critical exit section of total area exitArea.
+bool criticalExit(const PipeState& s, double exitArea, double& qCritical) {
+    FlowCom& c = FLOWCOM;
+    double piCritical = 0.0;
+    if (!gasFunction(1.0, s.k, 6, qCritical) || !gasFunction(1.0, s.k, 5, piCritical)) return false;
+    c.UC = s.aCritical;
+    c.PRESC = c.G / (s.m * exitArea) * s.sqrtT0;
+    c.PRESCST = c.PRESC * piCritical;
+    return true;
+}
+
+}  // namespace
+
+bool FCNFLO1(std::span<const double> X, std::span<double> F) {
+    PipeState s{};
+    if (!pipeState(X, 3, s)) return false;
+    FlowCom& c = FLOWCOM;
+    const Section& s3 = s.sections[2];
+    c.PRES3 = c.PRES2;
+    c.PRES3ST = c.PRES3 * s3.pi;
+    const double rho3 = density(c.PRES3, s3);
+    double qCritical = 0.0;
+    if (!frictionResidual(s, F[0]) || !criticalExit(s, c.AC * NBLEED, qCritical)) return false;
+    const double u3 = s.aCritical * s3.lambda;
+    const double inletLoss = kLimiterInletLoss * 0.5 * rho3 * u3 * u3;
+    F[1] = 1.0 - (c.PRES3 - inletLoss) / c.PRESC;
+    F[2] = 1.0 - s.sections[1].q * c.A2 / (s3.q * c.A3);
+    return true;
+}
+
+bool FCNFLO2(std::span<const double> X, std::span<double> F) {
+    PipeState s{};
+    if (!pipeState(X, 2, s)) return false;
+    FlowCom& c = FLOWCOM;
+    double qCritical = 0.0;
+    if (!frictionResidual(s, F[0]) || !criticalExit(s, c.AC, qCritical)) return false;
+    F[1] = 1.0 - s.sections[1].q * c.A2 / (qCritical * c.AC);
+    return true;
+}
+
+}  // namespace halvo::models
