@@ -6,13 +6,6 @@
 
 namespace halvo::run {
 
-int runOutflowStage(RunContext& run, int node) {
-    const auto i = static_cast<std::size_t>(node);
-    run.thrust[i].name = run.input[i].NODE;
-    run.thrust[i].rupture = run.input[i].RUPTYPE.substr(0, 6);
-    return 0;
-}
-
 int runJetStage(RunContext& run, int node) {
     const auto i = static_cast<std::size_t>(node);
     run.impact[i].name = run.input[i].NODE;

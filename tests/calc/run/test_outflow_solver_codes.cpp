@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "calc/models/global_records.h"
+#include "calc/models/water_outflow.h"
+#include "calc/run/stages.h"
+#include "stage_harness.h"
+
+namespace halvo::run {
+namespace {
+
+using testing::node;
+
+// Runs the corrections and the outflow stage of one node with the given
+// solver settings; returns the stage's code and the error file.
+struct StageOutcome {
+    int code;
+    std::vector<std::string> errors;
+};
+
+StageOutcome runNode(const NodeInput& input, const SolverSettings& settings) {
+    testing::StageHarness harness;
+    RunContext run(1);
+    run.input[0] = input;
+    run.settings = settings;
+    EXPECT_EQ(correctInputs(run), 0);
+    const int code = runOutflowStage(run, 0);
+    return {code, harness.errors()};
+}
+
+TEST(OutflowSolverCodes, SolverFailuresEndTheNode) {
+    struct Case {
+        NodeInput input;
+        int itmax;
+        double errabs, errrel;
+        int code;
+        const char* message;
+    };
+    const Case cases[] = {
+        {node("S", "ST", 7.0, 200.0, "BC_UNLIM", 0.0), 1, 1e-4, 1e-4, 701,
+         " !ERROR 701 DNEQNF:MAXIMUM NUMBER OF ITERATIONS IS EXCEEDED"},
+        {node("S", "ST", 10.0, 450.0, "BC_LIM", 0.0, "YES", 10000.0, 30.0, "SS"), 1, 1e-4, 1e-4, 701,
+         " !ERROR 701 DNEQNF:MAXIMUM NUMBER OF ITERATIONS IS EXCEEDED"},
+        {node("S", "ST", 7.0, 200.0, "BC_UNLIM", 0.0), 100, 1e-4, 0.0, 702,
+         " !ERROR 702 DNEQNF: ERRREL IS TOO SMALL"},
+        {node("W", "WT", 10.0, 20.0, "BC_UNLIM", 0.0), 3, 0.0, 0.0, 704,
+         " !ERROR 704 DZREAL:FAILURE TO CONVERGE, MAXIMUM NUMBER OF ITERATIONS IS EXCEEDED"},
+        {node("W", "WT", 10.0, 20.0, "BC_LIM", 0.0, "YES", 10000.0, 30.0, "BS"), 1, 0.0, 0.0, 704,
+         " !ERROR 704 DZREAL:FAILURE TO CONVERGE, MAXIMUM NUMBER OF ITERATIONS IS EXCEEDED"},
+    };
+    for (const Case& c : cases) {
+        SolverSettings settings;
+        settings.ITMAX = c.itmax;
+        settings.ERRABS = c.errabs;
+        settings.ERRREL = c.errrel;
+        const StageOutcome outcome = runNode(c.input, settings);
+        EXPECT_EQ(outcome.code, c.code);
+        EXPECT_EQ(outcome.errors, (std::vector<std::string>{c.message}));
+    }
+}
+
+// A property failure inside the water residuals leaves its code for the
+// stage (763 with a limiter, 764 without) and gives no number to the solver.
+TEST(OutflowSolverCodes, WaterResidualsReportAFailedPropertyCall) {
+    testing::StageHarness harness;
+    models::FlowCom& c = models::FLOWCOM;
+    c.PRES0 = 30.0e6;
+    c.TEMP0 = 1000.0 + 273.0;  // outside every region of the liquid
+    c.PAMB = 1e5;
+    c.DINT = 0.3;
+    c.LENGTH = 3.0;
+    c.A1 = c.A2 = c.A3 = c.AC = 0.07;
+    models::NBLEED = 1;
+    for (auto residual : {models::FCNFLO3, models::FCNFLO4}) {
+        c.IERRF = 0;
+        EXPECT_TRUE(std::isnan(residual(50.0)));
+        EXPECT_NE(c.IERRF, 0);
+    }
+    EXPECT_FALSE(harness.errors().empty());  // the property routine wrote its message
+}
+
+}  // namespace
+}  // namespace halvo::run
