@@ -5,8 +5,8 @@
 namespace halvo::models {
 namespace {
 
-constexpr int kLiquid = 1;
-constexpr int kSteam = 2;
+constexpr int kLiquidPhase = 1;
+constexpr int kSteamPhase = 2;
 constexpr int kSaturationByPressure = 2;
 constexpr int kPressureEnthalpy = 25;
 constexpr int kNoTransport = 0;
@@ -24,19 +24,19 @@ JetPropertyPoint evaluate(int phase, int icode, double P, double h, int& IERR, i
 }  // namespace
 
 JetPropertyPoint saturatedLiquid(double P, int& IERR, int IUNIT) {
-    return evaluate(kLiquid, kSaturationByPressure, P, 0.0, IERR, IUNIT);
+    return evaluate(kLiquidPhase, kSaturationByPressure, P, 0.0, IERR, IUNIT);
 }
 
 JetPropertyPoint saturatedVapour(double P, int& IERR, int IUNIT) {
-    return evaluate(kSteam, kSaturationByPressure, P, 0.0, IERR, IUNIT);
+    return evaluate(kSteamPhase, kSaturationByPressure, P, 0.0, IERR, IUNIT);
 }
 
 JetPropertyPoint liquidAt(double P, double h, int& IERR, int IUNIT) {
-    return evaluate(kLiquid, kPressureEnthalpy, P, h, IERR, IUNIT);
+    return evaluate(kLiquidPhase, kPressureEnthalpy, P, h, IERR, IUNIT);
 }
 
 JetPropertyPoint steamAt(double P, double h, int& IERR, int IUNIT) {
-    return evaluate(kSteam, kPressureEnthalpy, P, h, IERR, IUNIT);
+    return evaluate(kSteamPhase, kPressureEnthalpy, P, h, IERR, IUNIT);
 }
 
 }  // namespace halvo::models
