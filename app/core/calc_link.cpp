@@ -1,0 +1,150 @@
+// Calling the calculation library and handling the case files it works on.
+
+#include "app/core/calc_link.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdint>
+#include <ctime>
+#include <random>
+
+#include "calc/run/case_file_names.h"
+
+#include "app/core/error_code_description.h"
+#include "app/core/halvo_dll.h"
+#include "app/core/message_notifier.h"
+#include "app/core/nodes.h"
+#include "app/core/string_resources.h"
+
+namespace halvo::core {
+namespace {
+
+constexpr qsizetype kMaxTempFolderLength = 4095;
+constexpr int kTempNumberCount = 32768;  // the numbers 0..32767 of a temporary name
+
+const QString kCalcErrorCaption = QStringLiteral("Ошибка расчёта");
+
+// The default presenter: both texts go to the message notifier.
+class NotifierCalcErrorPresenter final : public ICalcErrorPresenter {
+public:
+    void showCalcError(const QString& description, const QString& errorFileText) override {
+        const QString text =
+            errorFileText.isEmpty() ? description : description + QStringLiteral("\n\n") + errorFileText;
+        showMessage(text, kCalcErrorCaption, MessageIcon::Error);
+    }
+};
+
+// What the user interface plugs into the link.
+struct CalcLinkHooks {
+    ICalcErrorPresenter* presenter = nullptr;
+    std::function<bool()> controlKeyHeld;
+};
+
+CalcLinkHooks& hooks() {
+    static CalcLinkHooks installed;
+    return installed;
+}
+
+ICalcErrorPresenter& presenter() {
+    static NotifierCalcErrorPresenter fallback;
+    return hooks().presenter ? *hooks().presenter : fallback;
+}
+
+bool controlKeyHeld() { return hooks().controlKeyHeld && hooks().controlKeyHeld(); }
+
+// The case file of `path` with the given extension, by the rule the library
+// uses; "" when the path names no case.
+QString caseFilePath(const QString& path, const char* extension) {
+    const auto name = casefiles::caseFileName(QFile::encodeName(path).toStdString(), extension);
+    return name ? QFile::decodeName(QByteArray::fromStdString(*name)) : QString();
+}
+
+QString languageTag() {
+    return interfaceLanguage() == InterfaceLanguage::Russian ? QStringLiteral("ru-RU") : QStringLiteral("en-US");
+}
+
+void removeFile(const QString& path) {
+    if (!path.isEmpty()) QFile::remove(path);
+}
+
+}  // namespace
+
+void setCalcErrorPresenter(ICalcErrorPresenter* presenter) { hooks().presenter = presenter; }
+
+void setControlKeyQuery(std::function<bool()> query) { hooks().controlKeyHeld = std::move(query); }
+
+CalcTempFolder::CalcTempFolder(const QString& parentFolder)
+    : m_dir(QDir(parentFolder).filePath(QStringLiteral("halvo-XXXXXX"))) {}
+
+QString createUniqueTempFileName(const QString& folder, const QString& prefix) {
+    if (folder.isEmpty() || folder.size() > kMaxTempFolderLength) return {};
+    std::minstd_rand generator(static_cast<std::minstd_rand::result_type>(std::time(nullptr)));
+    std::uniform_int_distribution<int> number(0, kTempNumberCount - 1);
+    const QDir dir(folder);
+    for (int attempt = 0; attempt < kTempNumberCount; ++attempt) {
+        const QString name = dir.filePath(QStringLiteral("halvo_%1%2.dat").arg(prefix).arg(number(generator)));
+        if (!QFileInfo::exists(name)) return name;
+    }
+    return {};
+}
+
+QString originalFileNameToErrorFileName(const QString& path) { return caseFilePath(path, ".ERR"); }
+
+QString readErrorFile(const QString& path, bool remove) {
+    const QString errorPath = originalFileNameToErrorFileName(path);
+    if (errorPath.isEmpty()) return {};
+    QFile file(errorPath);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QByteArray text;
+    while (!file.atEnd()) {
+        QByteArray line = file.readLine();
+        if (line.endsWith('\n')) line.chop(1);
+        if (line.endsWith('\r')) line.chop(1);
+        text += line + "\r\n";
+    }
+    file.close();
+    if (remove) removeTempFiles(path);
+    return QString::fromUtf8(text);
+}
+
+void removeTempFiles(const QString& path) { removeFile(originalFileNameToErrorFileName(path)); }
+
+void removeAllTempFile(const QString& resPath) {
+    const QString datPath = caseFilePath(resPath, ".dat");
+    const QString lisPath = caseFilePath(resPath, ".LIS");
+    const QString ploPath = caseFilePath(resPath, ".PLO");
+    const QString errPath = caseFilePath(resPath, ".ERR");
+    if (controlKeyHeld()) {
+        showMessage(QStringLiteral("Start remove files: \n\t- %1;\n\t- %2;\n\t- %3;\n\t- %4.")
+                        .arg(datPath, lisPath, ploPath, resPath),
+                    QStringLiteral("Debug message."), MessageIcon::Information);
+    }
+    for (const QString& path : {datPath, lisPath, ploPath, errPath, resPath}) removeFile(path);
+}
+
+void runKernel(const QString& inputPath) {
+    const QByteArray encoded = QFile::encodeName(inputPath);
+    std::int32_t ierr = 0;
+    std::int32_t idummy = 0;
+    HALVO_DLL(encoded.constData(), static_cast<std::int32_t>(encoded.size()), &ierr, &idummy);
+    if (ierr == 0) return;
+    const QString errorFileText = readErrorFile(inputPath, true);
+    presenter().showCalcError(ErrorCodeDescription::instance().getErrorDescription(ierr, languageTag()), errorFileText);
+}
+
+bool calculateProject(CNodes& nodes, const CalcRunSetup& setup) {
+    const CalcTempFolder folder(setup.parentFolder.isEmpty() ? QDir::tempPath() : setup.parentFolder);
+    const QString inputPath = createUniqueTempFileName(folder.path(), QStringLiteral("calc"));
+    if (inputPath.isEmpty()) return false;
+    if (!nodes.exportToTextFile(inputPath)) return false;
+    if (setup.beforeKernel) setup.beforeKernel(inputPath);
+    runKernel(inputPath);
+    const QString resPath = caseFilePath(inputPath, ".RES");
+    nodes.loadResults(resPath);
+    removeAllTempFile(resPath);
+    return true;
+}
+
+}  // namespace halvo::core
