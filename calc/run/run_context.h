@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/run/node_work.h"
+#include "calc/run/jet_work.h"
 #include "calc/run/solver_settings.h"
 
 namespace halvo::run {
@@ -98,6 +99,7 @@ struct RunContext {
     std::vector<ImpactRow> impact;
     std::vector<NodeCurves> curves;
     std::vector<NodeWork> work = std::vector<NodeWork>(static_cast<std::size_t>(NNODE));
+    JetWork jet{kSectionCount, kRadialPoints};
     SolverSettings settings;
     std::string separator = std::string(100, '=');  // the listing's separator line
 };
