@@ -1,7 +1,11 @@
 #pragma once
 // Codes and error-file texts of the outflow stage.
 
+#include <string>
 #include <string_view>
+
+#include "calc/run/file_com.h"
+#include "calc/run/io/unit_table.h"
 
 namespace halvo::run::outflow {
 
@@ -11,9 +15,6 @@ inline constexpr int kSolverErrRel = 702;
 inline constexpr int kSolverNoProgress = 703;
 inline constexpr int kZeroFinderFailed = 704;
 inline constexpr int kResidualFailedFirst = 761;  // 761 + n - 1 for FCNFLOn
-// Flashing water (hot water that flashes in the rupture) has no model in this
-// build: such a node ends the run instead of being given numbers.
-inline constexpr int kFlashingNotAvailable = 690;
 
 inline constexpr std::string_view kMediumUndefinedText = " !ERROR 656 MAIN:MEDIUM TYPE UNDEFINED";
 inline constexpr std::string_view kSolverIterationsText =
@@ -23,6 +24,14 @@ inline constexpr std::string_view kSolverNoProgressText =
     " !ERROR 703 DNEQNF: ITERATION HAS NOT MADE GOOD PROGRESS";
 inline constexpr std::string_view kZeroFinderFailedText =
     " !ERROR 704 DZREAL:FAILURE TO CONVERGE, MAXIMUM NUMBER OF ITERATIONS IS EXCEEDED";
-inline constexpr std::string_view kFlashingNotAvailableText = " !ERROR 690 MAIN:FLASHING WATER OUTFLOW NOT AVAILABLE";
+
+// Writes the error line of residual FCNFLOn that met a failed call inside a
+// solve and returns its code 761-767.
+inline int reportResidualFailure(int residual) {
+    const int code = kResidualFailedFirst + residual - 1;
+    io::units().writeLine(kErrorUnit, " !ERROR " + std::to_string(code) + " FCNFLO" + std::to_string(residual) +
+                                          ": INTERNAL ERROR IN FUNCTION");
+    return code;
+}
 
 }  // namespace halvo::run::outflow

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "calc/models/agggf.h"
@@ -19,6 +20,8 @@
 #include "calc/numkit/system_solver.h"
 #include "calc/numkit/zero_finder.h"
 #include "calc/run/file_com.h"
+#include "calc/run/flashing_listing.h"
+#include "calc/run/flashing_loop.h"
 #include "calc/run/io/unit_table.h"
 #include "calc/run/node_keywords.h"
 #include "calc/run/outflow_codes.h"
@@ -61,13 +64,6 @@ std::string fitted(std::string text, std::size_t length) {
 
 std::string label(const NodeInput& in) {
     return fitted(std::string(withoutTrailing(in.NODE)) + "_" + std::string(withoutTrailing(in.RUPTYPE)), 18);
-}
-
-int residualFailure(int residual) {
-    const int code = outflow::kResidualFailedFirst + residual - 1;
-    writeError(" !ERROR " + std::to_string(code) + " FCNFLO" + std::to_string(residual) +
-               ": INTERNAL ERROR IN FUNCTION");
-    return code;
 }
 
 // Limiter exits by bleed sides; the input check guarantees "SS" or "BS".
@@ -123,10 +119,9 @@ public:
         if (code != 0) return code;
         std::printf(" RUPTURE BLEED PARAMETERS ARE DEFINED FOR %s\n", w_.NODERUP.c_str());
         std::fflush(stdout);
+        if (flashing_) listing::writeFlashingParameters(in_, w_, *flashing_);
         keepRow();
-        computeThrustResults(run_, node_, medium == Medium::Water ? ThrustModel::NoncompressibleWater
-                                                                  : ThrustModel::Steam,
-                             limiter_);
+        computeThrustResults(run_, node_, thrustModel_, limiter_);
         return 0;
     }
 
@@ -184,7 +179,7 @@ private:
                                                          : numkit::SystemFunction(models::FCNFLO2);
         numkit::DNEQNF(residual, run_.settings.ERRREL, n, run_.settings.ITMAX, std::span(guess).first(n),
                        std::span(x).first(n), fnorm);
-        if (FLOWCOM.IERRF != 0) return residualFailure(limiter_ ? 1 : 2);
+        if (FLOWCOM.IERRF != 0) return outflow::reportResidualFailure(limiter_ ? 1 : 2);
         const numkit::KitStatus status = numkit::lastStatus();
         if (status.type == numkit::kFatal) {
             switch (status.code) {
@@ -267,7 +262,7 @@ private:
         const SolverSettings& s = run_.settings;
         numkit::ERSET(0, 0, 0);
         numkit::DZREAL(residual, s.ERRABS, s.ERRREL, s.EPS, s.ETA, 1, s.ITMAX, guess, x, info);
-        if (residualFailed) return residualFailure(limiter_ ? 3 : 4);
+        if (residualFailed) return outflow::reportResidualFailure(limiter_ ? 3 : 4);
         const numkit::KitStatus status = numkit::lastStatus();
         if (status.type == numkit::kWarning && status.code == 1) {
             writeError(outflow::kZeroFinderFailedText);
@@ -275,11 +270,18 @@ private:
         }
 
         // Water at or below 100 degC, or far from flashing, stays liquid
-        // through the rupture.
+        // through the rupture; hotter water may flash in it.
+        thrustModel_ = ThrustModel::NoncompressibleWater;
         const bool noncompressible = w_.TEXC373 <= 0.0 || w_.DPFLASH > kNoncompressibleMargin;
         if (!noncompressible) {
-            writeError(outflow::kFlashingNotAvailableText);
-            return outflow::kFlashingNotAvailable;
+            flashing_ = solveFlashingWater({.settings = s,
+                                            .limiter = limiter_,
+                                            .rho0 = w_.rho0,
+                                            .DPFLASH = w_.DPFLASH,
+                                            .saved = keepNoncompressible(w_.rho0)});
+            if (flashing_->code != 0) return flashing_->code;
+            if (flashing_->flashing) thrustModel_ = ThrustModel::TwoPhaseWater;
+            row_.FnormSolv = flashing_->FnormSolv;
         }
         const std::array<double, 3> areas{FLOWCOM.A1, FLOWCOM.A2, FLOWCOM.A3};
         for (std::size_t i = 0; i < (limiter_ ? 3u : 2u); ++i) row_.UVEL[i] = FLOWCOM.G / (w_.rho0 * areas[i]);
@@ -306,6 +308,8 @@ private:
     const NodeInput& in_;
     NodeWork& w_;
     bool limiter_;
+    ThrustModel thrustModel_ = ThrustModel::Steam;
+    std::optional<FlashingOutcome> flashing_;  // hot water that may flash
     OutflowRow row_;
 };
 

@@ -37,7 +37,7 @@ void computeThrustResults(RunContext& run, int node, ThrustModel model, bool lim
     w.PRES_C = c.PRESC;
     w.PRES_C_ST = c.PRESCST;
     const double emptyingTime = c.A1 * in.LENGTH * w.rho0 / c.G;
-    w.TIMESS = model == ThrustModel::Steam ? emptyingTime : 2.0 * emptyingTime;
+    w.TIMESS = model == ThrustModel::NoncompressibleWater ? 2.0 * emptyingTime : emptyingTime;
     fillCurve(run.curves[i], w, p0);
 
     ThrustRow& row = run.thrust[i];

@@ -7,9 +7,11 @@
 
 namespace halvo::run {
 
+// The time to steady thrust by outflow model.
 enum class ThrustModel {
-    Steam,               // the pipe content empties at the flow rate
-    NoncompressibleWater // twice that time
+    Steam,                 // the pipe content empties at the flow rate
+    TwoPhaseWater,         // flashing water with an accepted two-phase solution: as steam
+    NoncompressibleWater   // twice that time
 };
 
 // Fills the node's working thrust values, its results-file row and PlotTran.

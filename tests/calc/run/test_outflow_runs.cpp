@@ -289,9 +289,6 @@ TEST(OutflowRuns, NodesWithoutAnOutflowSolutionEndTheRun) {
         // Water above its saturation temperature.
         {nodeRecord("BAD", 0.1013, 325, 16, 5000, 1, "WT", 10, 320, "BC_UNLIM", 0, "NO", 0, 0, "0", 0), 656,
          " !ERROR 656 MAIN:MEDIUM TYPE UNDEFINED"},
-        // Hot water that flashes in the rupture has no model yet.
-        {nodeRecord("BAD", 0.1013, 219, 12, 3000, 0, "WT", 15.5, 280, "CR", 0, "NO", 0, 0, "0", 0), 690,
-         " !ERROR 690 MAIN:FLASHING WATER OUTFLOW NOT AVAILABLE"},
         // Limiter exits larger than the pipe: no subsonic seed.
         {nodeRecord("BAD", 0.1013, 630, 25, 5000, 1, "ST", 10, 450, "BC_LIM", 0, "YES", 300000, 30, "SS", 0), 808,
          "  !ERROR 808 AGGGF: function q out of limits  0.1135E+01"},

@@ -1,0 +1,255 @@
+#include "calc/run/flashing_loop.h"
+
+#include <array>
+#include <cmath>
+#include <iterator>
+#include <limits>
+
+#include "calc/models/flashing_outflow.h"
+#include "calc/models/global_records.h"
+#include "calc/models/property_call.h"
+#include "calc/numkit/system_solver.h"
+#include "calc/numkit/zero_finder.h"
+#include "calc/run/flashing_seeds.h"
+#include "calc/run/outflow_codes.h"
+
+namespace halvo::run {
+namespace {
+
+using models::FLOWCOM;
+using models::FlowCom;
+using flashing::single;
+
+constexpr int kResidualWithLimiter = 5;
+constexpr int kResidualWithoutLimiter = 6;
+constexpr int kExponentResidual = 7;
+
+// Exponent step: the seed, then (J + 1) times the seed for J = 1..10.
+constexpr int kExponentAttempts = 11;
+constexpr double kLowestAcceptedExponent = single(1.29f);
+constexpr double kHighestExponent = 10.0;
+// Search grid of starts: flow-rate factor by K1_it, vapour fraction by K2_it.
+constexpr int kGridSize = 20;
+constexpr double kLargestAcceptedNorm = 1e-6;
+constexpr double kLowestSearchExponent = 1.2;
+constexpr double kLowestSearchFraction = 0.001;
+constexpr double kLowestRangeExponent = single(1.2f);
+// Critical pressure guess: short pipes, the friction-reduced middle, long pipes.
+constexpr double kShortPipe = 10.0;
+constexpr double kLongPipe = 350.0;
+constexpr double kMiddleReduction = single(0.3f);
+constexpr double kLongPipeFactor = single(0.7f);
+
+struct SaturatedVolumes {
+    double liquid, vapour;
+};
+
+int saturatedVolumes(double p, SaturatedVolumes& volumes) {
+    const models::PropertyState liquid =
+        models::waterSteam({.phase = models::kLiquid, .icode = models::kSaturationByP, .P = p}, FLOWCOM.IUNIT);
+    if (liquid.IERR != 0) return liquid.IERR;
+    const models::PropertyState vapour =
+        models::waterSteam({.phase = models::kSteam, .icode = models::kSaturationByP, .P = p}, FLOWCOM.IUNIT);
+    if (vapour.IERR != 0) return vapour.IERR;
+    volumes = {liquid.V, vapour.V};
+    return 0;
+}
+
+class FlashingLoop {
+public:
+    explicit FlashingLoop(const FlashingInput& input) : in_(input) {}
+
+    FlashingOutcome run() {
+        out_.flashing = true;
+        models::BETACR = flashing::vapourFractionSeed(in_.DPFLASH);
+        const double betaSeed = models::BETACR;
+        double n = 0.0;
+        if (exponentStep(n)) search(betaSeed, n);
+        if (out_.code != 0) return out_;
+        if (!out_.flashing) fallBack();
+        return out_;
+    }
+
+private:
+    // Root of FCNFLO7 from the seed and its multiples; false when none is
+    // accepted (the model is then dropped) or the residual failed.
+    bool exponentStep(double& n) {
+        const double seed = flashing::exponentSeed(models::BETACR);
+        // A failed property call stops every later evaluation, so that the
+        // flag survives until the loop reads it.
+        bool residualFailed = false;
+        const numkit::ZeroFunction residual = [&](double x) {
+            if (residualFailed) return std::numeric_limits<double>::quiet_NaN();
+            const double f = models::FCNFLO7(x);
+            residualFailed = FLOWCOM.IERRF != 0;
+            return f;
+        };
+        const SolverSettings& s = in_.settings;
+        std::array<double, 1> x{};
+        for (int attempt = 0; attempt < kExponentAttempts; ++attempt) {
+            const std::array<double, 1> guess{(attempt + 1) * seed};
+            std::array<int, 1> info{};
+            numkit::ERSET(0, 0, 0);
+            numkit::DZREAL(residual, s.ERRABS, s.ERRREL, s.EPS, s.ETA, 1, s.ITMAX, guess, x, info);
+            if (residualFailed) {
+                out_.code = outflow::reportResidualFailure(kExponentResidual);
+                return false;
+            }
+            if (flashing::exponentAccepted(numkit::lastStatus(), x[0])) {
+                n = x[0];
+                return true;
+            }
+        }
+        // No root to show: the message gives the seed fraction and the last
+        // rejected exponent.
+        dropModel(models::BETACR, x[0]);
+        return false;
+    }
+
+    // The grid of starts for the system; stops at the first accepted solve.
+    void search(double betaSeed, double n) {
+        const FlowCom& c = FLOWCOM;
+        const double eps = models::criticalPressureRatio(n);
+        const double pcr = flashing::criticalPressureGuess(c.PRES0, eps, c.LENGTH / c.DINT);
+        SaturatedVolumes sat{};
+        if ((out_.code = saturatedVolumes(pcr, sat)) != 0) return;
+        const double vm = sat.liquid * sat.vapour / (sat.vapour - models::BETACR * (sat.vapour - sat.liquid));
+        const double exitArea = in_.limiter ? c.AC * models::NBLEED : c.AC;
+        const double criticalFlow = exitArea * std::sqrt(n * pcr / vm);
+
+        // A trial point that is no longer finite (after a residual that was
+        // not a number) ends that solve as failed, before any property call
+        // sees it; the search then goes on with its next start.
+        const auto model = in_.limiter ? models::FCNFLO5 : models::FCNFLO6;
+        const numkit::SystemFunction residual = [model](std::span<const double> x, std::span<double> f) {
+            for (double value : x)
+                if (!std::isfinite(value)) return false;
+            return model(x, f);
+        };
+        std::array<double, 3> guess{0.0, n, 0.0};
+        std::array<double, 3> x{};
+        double fnorm = 0.0;
+        for (int k1 = 1; k1 <= kGridSize; ++k1) {
+            guess[0] = single(0.5f + 0.05f * static_cast<float>(k1)) * criticalFlow;
+            for (int k2 = 1; k2 <= kGridSize; ++k2) {
+                guess[2] = single(0.05f + 0.045f * static_cast<float>(k2));
+                numkit::ERSET(0, 0, 0);
+                numkit::DNEQNF(residual, in_.settings.ERRREL, 3, in_.settings.ITMAX, guess, x, fnorm);
+                if (c.IERRF != 0) {
+                    out_.code = outflow::reportResidualFailure(in_.limiter ? kResidualWithLimiter
+                                                                           : kResidualWithoutLimiter);
+                    return;
+                }
+                if (flashing::solveAccepted(numkit::lastStatus(), fnorm, x[1], x[2])) {
+                    out_.K1_it = k1;
+                    out_.K2_it = k2;
+                    out_.FnormSolv = fnorm;
+                    accept(x);
+                    return;
+                }
+            }
+        }
+        // The last trial's exit pressure may lie outside the property range:
+        // nothing of it is used, the node falls back at once.
+        out_.notConverged = true;
+        dropModel(betaSeed, n);
+    }
+
+    // The accepted solve: its unknowns, the dryness of the exit mixture and
+    // the range check.
+    void accept(const std::array<double, 3>& x) {
+        FLOWCOM.G = x[0];
+        out_.KcrMix = x[1];
+        out_.BETACR = models::BETACR = x[2];
+        SaturatedVolumes sat{};
+        if ((out_.code = saturatedVolumes(models::clampFlashingPressure(FLOWCOM.PRESCST), sat)) != 0) return;
+        out_.STMDRYCR = 1.0 / ((1.0 / out_.BETACR - 1.0) * sat.vapour / sat.liquid + 1.0);
+        if (!flashing::inRange(out_.KcrMix, out_.BETACR)) dropModel(out_.BETACR, out_.KcrMix);
+    }
+
+    void dropModel(double beta, double kcrMix) {
+        out_.flashing = false;
+        out_.messageBetaCr = beta;
+        out_.messageKcrMix = kcrMix;
+    }
+
+    // The noncompressible solution in place of the two-phase one.
+    void fallBack() {
+        FlowCom& c = FLOWCOM;
+        const NoncompressibleSolution& s = in_.saved;
+        out_.FnormSolv = 0.0;
+        out_.K1_it = out_.K2_it = 0;
+        c.PRESCST = c.PAMB;
+        c.UC = s.UC;
+        c.G = s.G;
+        c.PRESC = s.PRESC;
+        c.PRES1 = s.PRES1;
+        c.PRES2 = s.PRES2;
+        c.PRES3 = s.PRES3;
+        c.PRES1ST = s.PRES1ST;
+        c.PRES2ST = s.PRES2ST;
+        c.PRES3ST = s.PRES3ST;
+        out_.KcrMix = 0.0;
+        out_.BETACR = models::BETACR = 0.0;
+        out_.STMDRYCR = 0.0;
+    }
+
+    const FlashingInput& in_;
+    FlashingOutcome out_;
+};
+
+}  // namespace
+
+NoncompressibleSolution keepNoncompressible(double rho0) {
+    const FlowCom& c = FLOWCOM;
+    return {.G = c.G,
+            .UC = c.UC,
+            .PRESC = c.PAMB + 0.5 * rho0 * c.UC * c.UC,
+            .PRES1 = c.PRES1,
+            .PRES2 = c.PRES2,
+            .PRES3 = c.PRES3,
+            .PRES1ST = c.PRES1ST,
+            .PRES2ST = c.PRES2ST,
+            .PRES3ST = c.PRES3ST};
+}
+
+FlashingOutcome solveFlashingWater(const FlashingInput& input) { return FlashingLoop(input).run(); }
+
+namespace flashing {
+
+double vapourFractionSeed(double DPFLASH) {
+    for (const MarginBand& band : kVapourFractionSeeds)
+        if (DPFLASH <= band.upper) return band.vapourFraction;
+    return std::end(kVapourFractionSeeds)[-1].vapourFraction;
+}
+
+double exponentSeed(double vapourFraction) {
+    for (const FractionBand& band : kExponentSeeds)
+        if (vapourFraction >= band.lower) return band.exponent;
+    return std::end(kExponentSeeds)[-1].exponent;
+}
+
+bool exponentAccepted(numkit::KitStatus status, double X) {
+    return status.type == numkit::kNoError && status.code == 0 && X > kLowestAcceptedExponent &&
+           X < kHighestExponent;
+}
+
+bool solveAccepted(numkit::KitStatus status, double FnormSolv, double KcrMix, double BETACR) {
+    return status.type != numkit::kFatal && status.type != numkit::kTerminal && FnormSolv <= kLargestAcceptedNorm &&
+           KcrMix > kLowestSearchExponent && KcrMix < kHighestExponent && BETACR > kLowestSearchFraction &&
+           BETACR < 1.0;
+}
+
+bool inRange(double KcrMix, double BETACR) {
+    return !(KcrMix < kLowestRangeExponent || KcrMix > kHighestExponent || BETACR < 0.0 || BETACR > 1.0);
+}
+
+double criticalPressureGuess(double P0, double eps, double slenderness) {
+    if (slenderness <= kShortPipe) return P0 * eps;
+    if (slenderness < kLongPipe) return P0 * eps * (1.0 - kMiddleReduction * (slenderness - kShortPipe) / kLongPipe);
+    return kLongPipeFactor * P0 * eps;
+}
+
+}  // namespace flashing
+
+}  // namespace halvo::run
