@@ -245,7 +245,8 @@ void CJETAXI(const JetNodeInputs& in, CompressibleJetScalars& out, JetSections& 
     const AxiGeometry geometry = radiiAndLengths(in, out);
     out.JET_LEN = jetLength(in, out);
 
-    const JetSectionPlacement placement = placeJetSections(in.TARG_DIST, out.X_CORE, out.X_ASMP, out.JET_LEN, jet.X_JET);
+    const JetSectionPlacement placement =
+        placeJetSections(in.TARG_DIST, out.X_CORE, out.X_ASMP, out.JET_LEN, jet.X_JET);
     NCORE = placement.NCORE;
 
     jet.R_CORE.fill(0.0);

@@ -27,7 +27,8 @@ JetSections arraysOfAPreviousNode() {
 TEST(WaterJet, KeepsTheExitAreaWithTheTargetOnSection5) {
     for (int jtype : {1, 3}) {
         SCOPED_TRACE(jtype);
-        JetNodeInputs in = testing::jetInputs(testing::jetTestNode(jtype == 1 ? "cold water, circular" : "cold water, annular"));
+        const char* name = jtype == 1 ? "cold water, circular" : "cold water, annular";
+        JetNodeInputs in = testing::jetInputs(testing::jetTestNode(name));
         ASSERT_EQ(in.JMED, 2);
         JetSections jet = arraysOfAPreviousNode();
         double jetLength = 0.0;

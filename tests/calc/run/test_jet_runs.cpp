@@ -79,6 +79,7 @@ double saturationTemperature(double p) {
 }
 
 struct JetNode {
+    std::string label;  // node name "_" rupture type
     std::string record;
     double stagnationTemperature;  // degC
     bool water;
@@ -87,13 +88,13 @@ struct JetNode {
 // Saturated and superheated steam and cold water, circular and annular jets,
 // targets near and far; pipe 325 x 16 mm, ambient 0.1013 MPa.
 const JetNode kNodes[] = {
-    {nodeRecord("SAT1", 0.1013, 325, 16, 5000, 1, "ST", 7, 200, "CR", 0, "NO", 0, 0, "0", 100), 200.0, false},
-    {nodeRecord("SAT2", 0.1013, 325, 16, 5000, 1, "ST", 7, 200, "BC_UNLIM", 0, "NO", 0, 0, "0", 3000), 200.0, false},
-    {nodeRecord("SUP1", 0.1013, 325, 16, 5000, 1, "ST", 4, 400, "BL", 20000, "NO", 0, 0, "0", 500), 400.0, false},
-    {nodeRecord("SUPANN", 0.1013, 630, 25, 10000, 0, "ST", 10, 450, "BC_LIM", 0, "YES", 25000, 30, "SS", 400), 450.0,
+    {"SAT1_CR", nodeRecord("SAT1", 0.1013, 325, 16, 5000, 1, "ST", 7, 200, "CR", 0, "NO", 0, 0, "0", 100), 200.0, false},
+    {"SAT2_BC_UNLIM", nodeRecord("SAT2", 0.1013, 325, 16, 5000, 1, "ST", 7, 200, "BC_UNLIM", 0, "NO", 0, 0, "0", 3000), 200.0, false},
+    {"SUP1_BL", nodeRecord("SUP1", 0.1013, 325, 16, 5000, 1, "ST", 4, 400, "BL", 20000, "NO", 0, 0, "0", 500), 400.0, false},
+    {"SUPANN_BC_LIM", nodeRecord("SUPANN", 0.1013, 630, 25, 10000, 0, "ST", 10, 450, "BC_LIM", 0, "YES", 25000, 30, "SS", 400), 450.0,
      false},
-    {nodeRecord("WAT1", 0.1013, 325, 16, 5000, 1, "WT", 10, 20, "BC_UNLIM", 0, "NO", 0, 0, "0", 800), 20.0, true},
-    {nodeRecord("WATANN", 0.1013, 630, 25, 10000, 0, "WT", 10, 80, "BC_LIM", 0, "YES", 25000, 30, "BS", 300), 80.0,
+    {"WAT1_BC_UNLIM", nodeRecord("WAT1", 0.1013, 325, 16, 5000, 1, "WT", 10, 20, "BC_UNLIM", 0, "NO", 0, 0, "0", 800), 20.0, true},
+    {"WATANN_BC_LIM", nodeRecord("WATANN", 0.1013, 630, 25, 10000, 0, "WT", 10, 80, "BC_LIM", 0, "YES", 25000, 30, "BS", 300), 80.0,
      true},
 };
 
@@ -133,8 +134,9 @@ TEST(JetRuns, TargetResultsOfSteamAndWaterNodes) {
         }
         EXPECT_GE(shape.back().first, im.distance * (1.0 - 1e-3));
         EXPECT_EQ(run.wetness[i].size(), 12u);
-        EXPECT_NE(run.out.find(" JET PARAMETERS ARE DEFINED FOR " + std::string(im.name.substr(4, 8)).substr(0, 4)),
-                  std::string::npos);
+        std::string label = kNodes[i].label;
+        label.resize(18, ' ');
+        EXPECT_NE(run.out.find(" JET PARAMETERS ARE DEFINED FOR " + label + "\n"), std::string::npos);
     }
     // Every node has its own profile file section of 319 lines.
     EXPECT_EQ(run.profile.size(), 319u * std::size(kNodes));
@@ -199,6 +201,25 @@ TEST(JetRuns, EachNodeUsesItsOwnAmbientPressure) {
         EXPECT_GE(run.impact[i].temperature, tsat - 0.1);
         EXPECT_LE(run.impact[i].temperature, tsat + 4.0);
     }
+}
+
+TEST(JetRuns, ModelFailureEndsTheRunAfterTheStageLine) {
+    // An ambient pressure of 100 Pa puts the asymptotic section below the
+    // range of the property routine.
+    const JetRun run = runNodes({
+        nodeRecord("GOOD", 0.1013, 325, 16, 5000, 1, "ST", 7, 200, "CR", 0, "NO", 0, 0, "0", 200),
+        nodeRecord("THIN", 0.0001, 325, 16, 5000, 1, "ST", 7, 200, "CR", 0, "NO", 0, 0, "0", 200),
+    });
+    ASSERT_NE(run.code, 0);
+    const auto stage = std::find(run.errors.begin(), run.errors.end(), " NODE- THIN     STAGE-JET");
+    ASSERT_NE(stage, run.errors.end());
+    EXPECT_EQ(std::find(stage, run.errors.end(), " NO ERRORS"), run.errors.end());
+    EXPECT_GT(run.errors.end() - stage, 1);  // the property routine's message follows
+    // The profile file holds the section of the node before it only; the
+    // results file stays the placeholder.
+    EXPECT_EQ(run.profile.size(), 319u);
+    EXPECT_EQ(run.impact[0].name, std::string(12, ' '));
+    EXPECT_EQ(run.impact[0].force, 0.0);
 }
 
 TEST(JetRuns, PlaneJetEndsTheRunWithItsOwnCode) {
