@@ -39,7 +39,9 @@ double surfaceAt(double x, double y, const std::vector<double>& surface) {
 double TRGONE(double, double) { return 1.0; }
 double TRGFP(double x, double y) { return surfaceAt(x, y, TRGGRIDS.FDATA_P); }
 double TRGFT(double x, double y) { return surfaceAt(x, y, TRGGRIDS.FDATA_T); }
-double TRGFW(double x, double y) { return surfaceAt(x, y, TRGGRIDS.FDATA_W); }
+// Wetness is a fraction: the quadratic interpolation next to the surface's
+// cut edges may swing beyond [0, 1], and such a swing is no wetness.
+double TRGFW(double x, double y) { return std::clamp(surfaceAt(x, y, TRGGRIDS.FDATA_W), 0.0, 1.0); }
 
 double TRGYLO(double) { return 0.0; }
 

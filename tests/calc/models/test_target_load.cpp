@@ -252,14 +252,20 @@ TEST(TargetIntegrands, InterpolateOnACheckedGridAndReportItsFaults) {
     TRGGRIDS.XDATA = {0.0, 1.0, 2.0};
     TRGGRIDS.YDATA = {0.0, 1.0, 2.0};
     TRGGRIDS.FDATA_P = {0, 1, 2, 10, 11, 12, 20, 21, 22};  // 10 y + x
-    TRGGRIDS.FDATA_T = TRGGRIDS.FDATA_W = TRGGRIDS.FDATA_P;
+    TRGGRIDS.FDATA_T = TRGGRIDS.FDATA_P;
+    TRGGRIDS.FDATA_W = {0.0, 0.01, 0.02, 0.1, 0.11, 0.12, 0.2, 0.21, 0.22};
     TRGGRIDS.gridChecked = false;
     TRGCOM.NXG = 3;
     TRGCOM.NYG = 3;
-    for (auto* integrand : {&TRGFP, &TRGFT, &TRGFW}) {
-        EXPECT_DOUBLE_EQ(integrand(0.5, 1.5), 15.5);
-        EXPECT_EQ(TRGCOM.IERRT, 0);
-    }
+    EXPECT_DOUBLE_EQ(TRGFP(0.5, 1.5), 15.5);
+    EXPECT_DOUBLE_EQ(TRGFT(0.5, 1.5), 15.5);
+    EXPECT_DOUBLE_EQ(TRGFW(0.5, 1.5), 0.155);
+    EXPECT_EQ(TRGCOM.IERRT, 0);
+    // Wetness stays a fraction where the interpolation swings beyond it.
+    TRGGRIDS.FDATA_W = {0.0, 0.0, 0.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0};  // the parabola gives 1.125
+    EXPECT_EQ(TRGFW(0.5, 1.5), 1.0);
+    TRGGRIDS.FDATA_W = {1.0, 1.0, 1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};  // the parabola gives -0.125
+    EXPECT_EQ(TRGFW(0.5, 1.5), 0.0);
     struct Case {
         std::vector<double> x, y;
         int ierrt;

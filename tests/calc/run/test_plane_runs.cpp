@@ -1,0 +1,200 @@
+// The plane path of the jet stage: the radial sheet of a circumferential
+// break with close pipe ends, its footprint and its load on the target, the
+// listing blocks, the profile section and the node's results.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "calc/models/target_com.h"
+#include "calc/run/file_com.h"
+#include "calc/run/io/unit_table.h"
+#include "calc/run/plane_jet_stage.h"
+#include "run_case.h"
+#include "tests/calc/models/jet_test_nodes.h"
+
+namespace halvo::run {
+namespace {
+
+using models::testing::JetTestNode;
+using models::testing::Medium;
+
+// Outflow values of the size an outflow solution gives for a gap all around the pipe.
+const JetTestNode kPlaneNodes[] = {
+    {"saturated steam", Medium::SaturatedSteam, 4, 0.325, 0.0102, 1.0e5, 7.1e6, 286.0, 6.0e6, 108.0, 89700.0, 0.05},
+    {"superheated steam", Medium::SuperheatedSteam, 4, 0.2, 0.0063, 1.0e5, 4.0e6, 400.0, 3.5e6, 30.5, 31700.0, 0.05},
+    {"cold water", Medium::Water, 4, 0.1, 0.0031, 1.0e5, 5.1e6, 40.0, 5.0e6, 124.0, 31000.0, 0.05},
+};
+
+struct StageResult {
+    int code = -1;
+    ImpactRow impact;
+    NodeCurves curves;
+    double thrust = 0.0;
+    double trgWidth = 0.0;  // WID_TRG(NRAD), m
+    double xb = 0.0;        // end of the footprint along the plane, m
+    std::vector<std::string> listing, profile, errors;
+};
+
+// Runs the plane stage for one node at target distance `distance` (m).
+StageResult planeStage(const JetTestNode& node, double distance) {
+    testing::CaseFolder folder;
+    io::units().openForWriting(kListingUnit, folder.file("case.LIS").string());
+    io::units().openForWriting(kProfileUnit, folder.file("case.PLO").string());
+    io::units().openForWriting(kErrorUnit, folder.file("case.ERR").string());
+
+    RunContext run(1);
+    NodeInput& input = run.input[0];
+    input.NODE = "PLANE   ";
+    input.RUPTYPE = "BC_LIM    ";
+    input.FLOLIM = "NO ";
+    input.DIAM_EXT = node.DIAM_EXT;
+    input.TARG_DIST = distance;
+    run.work[0].NODERUP = "PLANE_BC_LIM      ";
+    JetTestNode atDistance = node;
+    atDistance.TARG_DIST = distance;
+    const models::JetNodeInputs in = models::testing::jetInputs(atDistance);
+    PlaneCurveWork curve(run.NSEC);
+
+    StageResult r;
+    r.code = runPlaneJetStage(run, 0, in, curve, [] { io::units().writeLine(kListingUnit, "HEAD"); });
+    io::units().close(kListingUnit);
+    io::units().close(kProfileUnit);
+    io::units().close(kErrorUnit);
+    r.impact = run.impact[0];
+    r.curves = run.curves[0];
+    r.thrust = node.THRUST;
+    r.trgWidth = run.jet.sections.RAD_TRG(run.NRAD);
+    r.xb = models::TRGCOM.XB;
+    r.listing = testing::readLines(folder.file("case.LIS"));
+    r.profile = testing::readLines(folder.file("case.PLO"));
+    r.errors = testing::readLines(folder.file("case.ERR"));
+    return r;
+}
+
+std::size_t indexOf(const std::vector<std::string>& lines, const std::string& text, std::size_t from = 0) {
+    const auto it = std::find(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end(), text);
+    return static_cast<std::size_t>(it - lines.begin());
+}
+
+TEST(PlaneJetStage, WritesItsListingBlocksProfileSectionAndResults) {
+    const StageResult r = planeStage(kPlaneNodes[0], 0.05);
+    ASSERT_EQ(r.code, 0);
+    // Blocks in their order, after the head the caller writes.
+    std::size_t at = indexOf(r.listing, "HEAD");
+    ASSERT_EQ(at, 0u);
+    for (const char* title : {"    PARAMETERS IN THE JET SECTIONS", "    JET BOUNDARY SURFACE",
+                              "    NUMBER OF POINTS ALONG X AND W AXIS   96",
+                              "    CURVE OF JET BOUNDARY/TARGET PLANE INTERSECTION", "    JET PARAMETERS ON THE TARGET",
+                              "    PRESSURE", "    TEMPERATURE"}) {
+        const std::size_t next = indexOf(r.listing, title, at);
+        ASSERT_LT(next, r.listing.size()) << title;
+        EXPECT_TRUE(r.listing[next - 1].empty() || std::string(title).find("NUMBER") != std::string::npos) << title;
+        at = next;
+    }
+    const std::size_t sections = indexOf(r.listing, "    PARAMETERS IN THE JET SECTIONS");
+    EXPECT_EQ(r.listing[sections + 1], "    SECTION NUMBER                            1");
+    EXPECT_EQ(r.listing[sections + 4].substr(0, 35), "    JET WIDTH                      ");
+    EXPECT_EQ(r.listing[sections + 5].substr(0, 35), "    JET CORE WIDTH                 ");
+    EXPECT_EQ(r.listing[sections + 6].size(), 39u + 12u * 12u);
+    EXPECT_EQ(r.listing[sections + 11].substr(0, 35), "    FORCE ON THE CYLINDER SURFACE  ");
+    // The surface table: a header line of NREF widths, then NREF rows of NREF + 1 values.
+    const std::size_t surface = indexOf(r.listing, "    JET BOUNDARY SURFACE");
+    EXPECT_EQ(r.listing[surface + 2], "    X(down)            W(aside)");
+    EXPECT_EQ(r.listing[surface + 3].size(), 16u + 96u * 12u);
+    EXPECT_EQ(r.listing[surface + 4].size(), 4u + 97u * 12u);
+    const std::size_t target = indexOf(r.listing, "    JET PARAMETERS ON THE TARGET");
+    EXPECT_EQ(r.listing[target + 1], "    NUMBER OF SECTIONS ALONG X GETTING ON THE TARGET   14");
+    EXPECT_EQ(r.listing[target + 3].substr(0, 16), "          0.0000");  // Z_PLN(1) = 0
+    const std::size_t force = r.listing.size() - 5;
+    EXPECT_TRUE(r.listing[force - 1].empty());
+    EXPECT_EQ(r.listing[force].substr(0, 35), "    JET FORCE                      ");
+    EXPECT_EQ(r.listing[force + 4].substr(0, 35), "    AVERAGED WETNESS ON TARGET     ");
+
+    EXPECT_LT(indexOf(r.profile, "TARGET SECTION (tangent cylinder) -    7"), r.profile.size());
+    EXPECT_TRUE(r.errors.empty());
+
+    EXPECT_EQ(r.impact.name, "PLANE   ");
+    EXPECT_EQ(r.impact.rupture, "BC_LIM");
+    EXPECT_DOUBLE_EQ(r.impact.distance, 0.05 * 1000.0);
+    EXPECT_DOUBLE_EQ(r.impact.boundaryRadius, r.trgWidth * 1000.0);
+    EXPECT_EQ(r.curves.PlotPres[0].first, 0.0);
+    EXPECT_GT(r.curves.PlotPres[0].second, 0.0);
+    EXPECT_GT(r.curves.PlotShape[19].first, r.curves.PlotShape[18].first);
+}
+
+// A target at exactly the end of the core gives sections that share one
+// coordinate and a target section with two points on the mid-plane.
+TEST(PlaneJetStage, TargetAtTheEndOfTheCoreRunsThrough) {
+    for (const JetTestNode& node : kPlaneNodes) {
+        if (node.medium == Medium::Water) continue;
+        const double bE = 0.5 * node.AREA_C / (2 * 3.1415998935699463 * 0.5 * node.DIAM_EXT);  // the steam core length
+        const StageResult r = planeStage(node, bE);
+        EXPECT_EQ(r.code, 0) << node.name;
+        EXPECT_GT(r.impact.force, 0.0) << node.name;
+    }
+}
+
+// Every ring of the sheet carries the thrust F over its circumference, so a
+// plane at R + T from the pipe axis, met by the sheet up to z = XB along it,
+// takes (F / pi) asinh(XB / (R + T)) in all; the pressure surfaces, cut to
+// the sheet at every section, give about that (within the swing of their
+// quadratic interpolation), and never the thrust.
+// Closer targets take less of a sheet whose length does not depend on them.
+TEST(PlaneJetStage, LoadOnTheTargetOverDistance) {
+    constexpr double kPi = 3.1415998935699463;
+    for (const JetTestNode& node : kPlaneNodes) {
+        SCOPED_TRACE(node.name);
+        double previousForce = 0.0;
+        for (const double distance : {0.005, 0.01, 0.03, 0.06, 0.3, 1.0, 3.0}) {
+            SCOPED_TRACE(distance);
+            const StageResult r = planeStage(node, distance);
+            ASSERT_EQ(r.code, 0);
+            const ImpactRow& a = r.impact;
+            const double share = r.thrust / kPi * std::asinh(r.xb / (0.5 * node.DIAM_EXT + distance));
+            EXPECT_LT(a.force, 1.02 * share);  // the quadratic surfaces may swing a little
+            EXPECT_GT(a.force, 0.95 * share);
+            EXPECT_LT(a.force, r.thrust);
+            if (distance <= 0.06) {
+                if (previousForce > 0.0) {
+                    EXPECT_LT(a.force, previousForce);
+                }
+                previousForce = a.force;
+            }
+            EXPECT_GE(a.wetness, 0.0);
+            EXPECT_LE(a.wetness, 1.0);
+            EXPECT_GT(a.temperature, 0.0);
+            EXPECT_LT(a.temperature, node.TEMP_C + 1.0);
+            // A 1 % move of the target changes nothing by a jump.
+            const StageResult moved = planeStage(node, 1.01 * distance);
+            ASSERT_EQ(moved.code, 0);
+            EXPECT_NEAR(moved.impact.force / a.force, 1.0, 0.05);
+            EXPECT_NEAR(moved.impact.temperature / a.temperature, 1.0, 0.05);
+            EXPECT_NEAR(moved.impact.wetness, a.wetness, 0.05 * std::max(a.wetness, 0.01));
+        }
+    }
+}
+
+TEST(PlaneJetStage, ErrorLinesOfTheTargetCodes) {
+    const std::pair<int, const char*> lines[] = {
+        {705, " !ERROR 705 DRCURV: EACH (x, y) POINTS CONTAINS NaN"},
+        {706, " !ERROR 706 DRCURV:  X VALUES ARE CONSTANT"},
+        {707, " !ERROR 707 DSURF: DATA POINT VALUES MUST BE DISTINCT"},
+        {708, " !ERROR 708 DSURF: XOUT VALUES MUST BE INCREASING"},
+        {709, " !ERROR 709 DSURF: YOUT VALUES MUST BE INCREASING"},
+        {710, " !ERROR 710 DTWODQ: MAXIMUM NUMBER OF SUBINTERVALS ALLOWED HAS BEEN REACHED"},
+        {711, " !ERROR 711 DQD2VL: XDATA VALUES MUST BE STRICTLY INCREASING"},
+        {712, " !ERROR 712 DQD2VL: YDATA VALUES MUST BE STRICTLY INCREASING"},
+        {751, " !ERROR 751 DINTLIN: DIMENSION OF ARG/VAL < 2"},
+        {752, " !ERROR 752 DINTLIN: COINCIDING VALUES IN ARG"},
+    };
+    for (const auto& [code, text] : lines) EXPECT_EQ(targetErrorLine(code).value_or(""), text) << code;
+    EXPECT_FALSE(targetErrorLine(704).has_value());
+    EXPECT_FALSE(targetErrorLine(0).has_value());
+}
+
+}  // namespace
+}  // namespace halvo::run
