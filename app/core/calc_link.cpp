@@ -54,13 +54,6 @@ ICalcErrorPresenter& presenter() {
 
 bool controlKeyHeld() { return hooks().controlKeyHeld && hooks().controlKeyHeld(); }
 
-// The case file of `path` with the given extension, by the rule the library
-// uses; "" when the path names no case.
-QString caseFilePath(const QString& path, const char* extension) {
-    const auto name = casefiles::caseFileName(QFile::encodeName(path).toStdString(), extension);
-    return name ? QFile::decodeName(QByteArray::fromStdString(*name)) : QString();
-}
-
 QString languageTag() {
     return interfaceLanguage() == InterfaceLanguage::Russian ? QStringLiteral("ru-RU") : QStringLiteral("en-US");
 }
@@ -74,6 +67,11 @@ void removeFile(const QString& path) {
 void setCalcErrorPresenter(ICalcErrorPresenter* presenter) { hooks().presenter = presenter; }
 
 void setControlKeyQuery(std::function<bool()> query) { hooks().controlKeyHeld = std::move(query); }
+
+QString caseFilePath(const QString& path, const char* extension) {
+    const auto name = casefiles::caseFileName(QFile::encodeName(path).toStdString(), extension);
+    return name ? QFile::decodeName(QByteArray::fromStdString(*name)) : QString();
+}
 
 CalcTempFolder::CalcTempFolder(const QString& parentFolder)
     : m_dir(QDir(parentFolder).filePath(QStringLiteral("halvo-XXXXXX"))) {}

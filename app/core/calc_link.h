@@ -47,6 +47,10 @@ private:
 // or longer than 4095 characters, or when 32768 candidates were all taken.
 QString createUniqueTempFileName(const QString& folder, const QString& prefix);
 
+// The case file of `path` with the given extension (".RES", ".tmp", ...),
+// by the naming rule the library uses; "" when the path names no case.
+QString caseFilePath(const QString& path, const char* extension);
+
 // The error file of a case: the extension of the file name replaced by
 // ".ERR" (folders keep their names). "" for a path that names no case.
 QString originalFileNameToErrorFileName(const QString& path);

@@ -33,6 +33,14 @@ TEST(CalcLinkNames, ErrorFileReplacesTheExtensionOfTheFileNameOnly) {
         EXPECT_EQ(originalFileNameToErrorFileName(QString::fromUtf8(c.path)), QString::fromUtf8(c.errorFile)) << c.path;
 }
 
+TEST(CalcLinkNames, CheckFileAndResultsFileOfAnInputFile) {
+    EXPECT_EQ(caseFilePath(QStringLiteral("/tmp/run.dat/halvo_calc7.dat"), ".tmp"),
+              QStringLiteral("/tmp/run.dat/halvo_calc7.tmp"));
+    EXPECT_EQ(caseFilePath(QStringLiteral("/tmp/Проект/halvo_calc7.dat"), ".RES"),
+              QStringLiteral("/tmp/Проект/halvo_calc7.RES"));
+    EXPECT_EQ(caseFilePath(QStringLiteral("/tmp/run.dat/case"), ".RES"), QString());
+}
+
 TEST(CalcLinkNames, TemporaryNameIsNewAndInTheFolder) {
     QTemporaryDir dir;
     const QString name = createUniqueTempFileName(dir.path(), QStringLiteral("calc"));

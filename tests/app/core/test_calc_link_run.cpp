@@ -9,8 +9,6 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "calc/run/case_file_names.h"
-
 #include "app/core/calc_link.h"
 #include "app/core/nodes.h"
 #include "core_test_support.h"
@@ -47,11 +45,6 @@ void expectZeroResults(const CNode& node) {
             EXPECT_EQ(point.x, 0.0) << "curve " << k;
             EXPECT_EQ(point.y, 0.0) << "curve " << k;
         }
-}
-
-QString caseFile(const QString& inputPath, const char* extension) {
-    const auto name = casefiles::caseFileName(QFile::encodeName(inputPath).toStdString(), extension);
-    return name ? QFile::decodeName(QByteArray::fromStdString(*name)) : QString();
 }
 
 class CalcLinkRun : public ::testing::Test {
@@ -143,7 +136,7 @@ TEST_F(CalcLinkRun, ResultFileThatCannotBeCreatedShows604AndLeavesNothing) {
     nodes.push_back(makeNode("N1", EnPhases::Steam));
     giveEarlierResults(*nodes.node(0));
     // A folder where the results file would go: the library cannot create it.
-    ASSERT_TRUE(run(nodes, {}, [](const QString& path) { ASSERT_TRUE(QDir().mkdir(caseFile(path, ".RES"))); }));
+    ASSERT_TRUE(run(nodes, {}, [](const QString& path) { ASSERT_TRUE(QDir().mkdir(caseFilePath(path, ".RES"))); }));
     ASSERT_EQ(presenter.shown.size(), 1u);
     EXPECT_EQ(presenter.shown[0].description, QStringLiteral("Result file cannot be created or written"));
     EXPECT_TRUE(openResultFailedShown());
@@ -189,7 +182,7 @@ TEST_F(CalcLinkRun, MissingInputFileShowsTheLibrarysMessageAndDeletesIt) {
     ASSERT_EQ(presenter.shown.size(), 1u);
     EXPECT_EQ(presenter.shown[0].description, QStringLiteral("Файл исходных данных не найден"));
     EXPECT_TRUE(presenter.shown[0].errorFileText.contains(QStringLiteral(" !ERROR 602: INPUT INPUT FILE ")));
-    EXPECT_FALSE(QFileInfo::exists(caseFile(input, ".ERR")));
+    EXPECT_FALSE(QFileInfo::exists(caseFilePath(input, ".ERR")));
 }
 
 TEST_F(CalcLinkRun, ProjectThatCannotBeWrittenEndsWithoutRunning) {
@@ -198,6 +191,17 @@ TEST_F(CalcLinkRun, ProjectThatCannotBeWrittenEndsWithoutRunning) {
     EXPECT_FALSE(run(nodes));
     EXPECT_TRUE(inputPath.isEmpty());
     EXPECT_TRUE(presenter.shown.empty());
+}
+
+TEST(CalcLinkDefault, WithoutTheDialogAFailedRunReachesTheMessageNotifier) {
+    test::RecordingNotifier notifier;
+    QTemporaryDir dir;
+    runKernel(QDir(dir.path()).filePath(QStringLiteral("halvo_calc9.dat")));
+    ASSERT_EQ(notifier.messages.size(), 1u);
+    EXPECT_EQ(notifier.messages[0].caption, QStringLiteral("Ошибка расчёта"));
+    EXPECT_EQ(notifier.messages[0].icon, MessageIcon::Error);
+    EXPECT_TRUE(notifier.messages[0].text.startsWith(QStringLiteral("Initial data file not found\n\n")));
+    EXPECT_TRUE(notifier.messages[0].text.contains(QStringLiteral(" !ERROR 602: INPUT")));
 }
 
 }  // namespace
