@@ -10,6 +10,8 @@
 #include <memory>
 
 #include "app/core/calc_link.h"
+#include "app/core/error_code_description.h"
+#include "app/core/halvo_dll.h"
 #include "app/core/nodes.h"
 #include "core_test_support.h"
 #include "test_calc_link_support.h"
@@ -191,6 +193,30 @@ TEST_F(CalcLinkRun, ProjectThatCannotBeWrittenEndsWithoutRunning) {
     EXPECT_FALSE(run(nodes));
     EXPECT_TRUE(inputPath.isEmpty());
     EXPECT_TRUE(presenter.shown.empty());
+}
+
+TEST(CalcLinkCheck, RussianErrorFileOfTheRecordCheckIsReadAsWritten) {
+    QTemporaryDir parent;
+    const QString cyrillic = QDir(parent.path()).filePath(QStringLiteral("Проверка"));
+    ASSERT_TRUE(QDir().mkdir(cyrillic));
+    const CalcTempFolder folder(cyrillic);
+    const QString recordPath = caseFilePath(createUniqueTempFileName(folder.path(), QStringLiteral("calc")), ".tmp");
+    ASSERT_FALSE(recordPath.isEmpty());
+    auto node = makeNode("N1", EnPhases::Steam);
+    node->external_diameter = -100.0;
+    ASSERT_TRUE(test::writeBytes(recordPath, node->toString().toLatin1()));
+
+    const QByteArray encoded = QFile::encodeName(recordPath);
+    const std::int32_t russian = 1;
+    std::int32_t ierr = 0;
+    std::int32_t iwarn = 0;
+    ERRORINPUT(encoded.constData(), static_cast<std::int32_t>(encoded.size()), &russian, &ierr, &iwarn);
+    EXPECT_EQ(ierr, 501);
+    EXPECT_EQ(ErrorCodeDescription::instance().getErrorDescription(ierr, QStringLiteral("ru-RU")),
+              QStringLiteral("Недопустимый наружный диаметр трубы"));
+    const QString text = readErrorFile(recordPath, true);
+    EXPECT_TRUE(text.contains(QStringLiteral(" !ОШИБКА 501: ИСХОДНЫЕ ДАННЫЕ\r\n"))) << text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(originalFileNameToErrorFileName(recordPath)));
 }
 
 TEST(CalcLinkDefault, WithoutTheDialogAFailedRunReachesTheMessageNotifier) {
