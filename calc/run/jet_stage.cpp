@@ -13,6 +13,7 @@
 #include "calc/run/io/unit_table.h"
 #include "calc/run/jet_stage.h"
 #include "calc/run/listing.h"
+#include "calc/run/plane_jet_stage.h"
 #include "calc/run/node_keywords.h"
 #include "calc/run/profile_file.h"
 #include "calc/run/stages.h"
@@ -120,6 +121,8 @@ int runAxisymmetricJet(RunContext& run, std::size_t i, const models::JetNodeInpu
     const models::JetTargetResults target = models::axisymmetricTargetResults(work.sections, work.FORCE, work.NCORE);
     progressLine(" JET PARAMETERS ARE DEFINED FOR ", run.work[i].NODERUP);
     WRPLOAX(kProfileUnit, fullLabel(run.work[i].NODERUP), work.NCORE, work.sections, work.FORCE);
+    listing::writeAxisymmetricJetBlock(
+        {run.work[i].NODERUP, in, work.scalars, work.sections, work.FORCE, work.NCORE, target});
     fillAxisymmetricResults(run, i, target);
     return 0;
 }
@@ -160,8 +163,9 @@ int runJetStage(RunContext& run, int node) {
         return 0;
     }
     if (*jtype == kPlaneJet) {
-        writeError(kPlaneJetNotAvailableText);
-        return kPlaneJetNotAvailable;
+        return runPlaneJetStage(run, node, in, run.jet.planeCurve, [&] {
+            listing::writeJetHead(run.work[i].NODERUP, in, run.jet.scalars);
+        });
     }
     return runAxisymmetricJet(run, i, in);
 }

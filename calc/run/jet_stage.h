@@ -22,8 +22,6 @@ std::optional<int> jetTypeOf(const NodeInput& node);
 std::optional<int> jetMediumOf(const NodeWork& work);
 
 // A plane jet (circumferential break with close pipe ends) cannot be computed yet.
-inline constexpr int kPlaneJetNotAvailable = 691;
-inline constexpr std::string_view kPlaneJetNotAvailableText = " !ERROR 691 MAIN:PLANE JET MODEL NOT AVAILABLE";
 // A node whose rupture, flow limiter or medium has no jet model.
 inline constexpr int kJetTypeUndefined = 692;
 inline constexpr std::string_view kJetTypeUndefinedText = " !ERROR 692 MAIN:JET TYPE UNDEFINED";

@@ -22,6 +22,31 @@ std::string trimmed(std::string_view text) {
     return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
 }
 
+constexpr int kColdWaterJet = 2;
+constexpr std::size_t kLabelLength = 31;
+constexpr int kProfileColumn = 40;
+
+// A labelled line of the jet block: four blanks and the 31-character label.
+io::Record labelled(std::string_view label) {
+    std::string text(label);
+    text.resize(kLabelLength, ' ');
+    io::Record record;
+    record.X(4).text(text);
+    return record;
+}
+
+// A profile row: the label, then one value per point from column 40.
+template <typename Value>
+void profileRow(std::string_view label, int points, Value value, bool exponent) {
+    io::Record record = labelled(label);
+    record.T(kProfileColumn);
+    for (int j = 1; j <= points; ++j) {
+        if (exponent) record.E(value(j), 12, 4);
+        else record.F(value(j), 12, 4);
+    }
+    line(record.str());
+}
+
 }  // namespace
 
 void writeInputData(const RunContext& run) {
@@ -91,6 +116,60 @@ void writeNoTargetBlock(std::string_view noderup) {
     line("");
     line("    ***RUPTURE-" + trimmed(noderup));
     line("NO ANALYSIS OF JET INFLUENCE ON TARGET");
+}
+
+void writeJetHead(std::string_view noderup, const models::JetNodeInputs& in,
+                  const models::CompressibleJetScalars& c) {
+    line("");
+    line("    ***RUPTURE-" + trimmed(noderup));
+    line(labelled("JET ESTIMATED LENGHT").F(c.JET_LEN, 12, 4).str());
+    if (in.JMED == kColdWaterJet) return;
+    line("    COMPRESSIBLE JET GENERAL PARAMETERS");
+    line("  FLOWRATE    AREA_C AREA_JETC AREA_CORE AREA_ASMP    X_ASMP"
+         "    X_CORE   ENTALP0    PC_TOT   PC_STAT    TC_TOT    TC_SAT"
+         " TC_SUBCOL     STM_C    P_ASMP TASMP_TOT TASMP_SAT  STM_ASMP"
+         " DENS_ASMP");
+    io::Record row;
+    for (double value : {in.FLOWRATE, in.AREA_C, c.AREA_JETC, c.AREA_CORE, c.AREA_ASMP, c.X_ASMP, c.X_CORE,
+                         in.ENTALP0, in.PC_TOT, in.PC_STAT})
+        row.E(value, 10, 3);
+    row.F(c.TC_TOT, 10, 1).F(c.TC_SAT, 10, 1).F(c.TC_SUBCOL, 10, 3).F(c.STM_C, 10, 3).E(c.P_ASMP, 10, 3)
+        .F(c.TASMP_TOT, 10, 1).F(c.TASMP_SAT, 10, 1).F(c.STM_ASMP, 10, 3).F(c.DENS_ASMP, 10, 3);
+    line(row.str());
+}
+
+void writeAxisymmetricJetBlock(const AxisymmetricJetBlock& b) {
+    const models::JetSections& jet = b.jet;
+    writeJetHead(b.noderup, b.in, b.scalars);
+    line("");
+    line("    PARAMETERS IN THE JET SECTIONS");
+    for (int i = 1; i <= jet.NSEC; ++i) {
+        line(labelled("SECTION NUMBER").I(i, 12).str());
+        line(labelled("COORDINATE FROM THE BREAK PLANE").F(jet.X_JET(i), 12, 4).str());
+        line(labelled("JET AREA").F(jet.F_JET(i), 12, 4).str());
+        line(labelled("JET RADIUS").F(jet.R_JET(i), 12, 4).str());
+        line(labelled("JET CORE RADIUS").F(jet.R_CORE(i), 12, 4).str());
+        profileRow("COORDINATE FROM THE JET AXIS", jet.NRAD, [&](int j) { return jet.RAD_SEC(i, j); }, false);
+        profileRow("REL. COORD. FROM THE JET AXIS", jet.NRAD, [&](int j) { return jet.RAD_SEC(i, j) / jet.R_JET(i); },
+                   false);
+        profileRow("PRESSURE", jet.NRAD, [&](int j) { return jet.PRES_SEC(i, j); }, true);
+        profileRow("TEMPERATURE", jet.NRAD, [&](int j) { return jet.TEMP_SEC(i, j); }, true);
+        profileRow("WETNESS", jet.NRAD, [&](int j) { return jet.WET_SEC(i, j); }, true);
+        line(labelled("FORCE").F(b.force(i), 12, 1).str());
+    }
+    line("");
+    line("    EXCESSIVE PRESSURE ON THE TARGET");
+    const double outerRadius = jet.RAD_TRG(jet.NRAD);
+    line(labelled("DISTANCE TO TARGET").F(b.in.TARG_DIST, 12, 4).str());
+    line(labelled("TARGET SECTION NUMBER").I(b.targetSection, 12).str());
+    line(labelled("JET SECTION AREA ON THE TARGET").F(jet.F_JET(b.targetSection), 12, 4).str());
+    line(labelled("JET RADIUS ON THE TARGET").F(outerRadius, 12, 4).str());
+    profileRow("COORDINATE FROM THE JET AXIS", jet.NRAD, [&](int j) { return jet.RAD_TRG(j); }, false);
+    profileRow("REL. COORD. FROM THE JET AXIS", jet.NRAD, [&](int j) { return jet.RAD_TRG(j) / outerRadius; }, false);
+    profileRow("PRESSURE", jet.NRAD, [&](int j) { return jet.PRES_TRG(j); }, true);
+    line(labelled("JET FORCE").F(b.target.FTRG, 12, 1).str());
+    line(labelled("AVERAGED TEMPERATURE ON TARGET").F(b.target.TAVG, 12, 1).str());
+    line(labelled("AVERAGED WETNESS ON TARGET").F(b.target.WAVG, 12, 3).str());
 }
 
 }  // namespace halvo::run::listing

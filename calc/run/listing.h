@@ -5,6 +5,9 @@
 
 #include <string_view>
 
+#include "calc/models/jet_grid.h"
+#include "calc/models/jet_sections.h"
+#include "calc/models/jet_target_results.h"
 #include "calc/run/node_work.h"
 #include "calc/run/run_context.h"
 
@@ -24,5 +27,23 @@ void writeJetThrust(const RunContext& run);
 // Section JET EXCESSIVE PRESSURE: its title, and the block of a node without a target.
 void writeJetTitle();
 void writeNoTargetBlock(std::string_view noderup);
+
+// The head of a jet block: the rupture line, the estimated jet length and,
+// unless the jet is of cold water, the compressible jet's general parameters.
+void writeJetHead(std::string_view noderup, const models::JetNodeInputs& in,
+                  const models::CompressibleJetScalars& scalars);
+
+// The block of a circular or annular jet with a target: its head, the
+// parameters of every section and the excess pressure on the target.
+struct AxisymmetricJetBlock {
+    std::string_view noderup;
+    const models::JetNodeInputs& in;
+    const models::CompressibleJetScalars& scalars;
+    const models::JetSections& jet;
+    const models::JetArray& force;
+    int targetSection;  // NCORE
+    const models::JetTargetResults& target;
+};
+void writeAxisymmetricJetBlock(const AxisymmetricJetBlock& block);
 
 }  // namespace halvo::run::listing

@@ -9,25 +9,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "calc/models/jet_sections.h"
+#include "calc/run/plane_curve_work.h"
 #include "calc/run/run_context.h"
 
 namespace halvo::run {
-
-// Work arrays of the footprint curve, sized for NSEC sections: four of
-// 5 NSEC entries and the boundary surface of 5 NSEC x 5 NSEC. They belong to
-// the run and are allocated once per run.
-struct PlaneCurveWork {
-    explicit PlaneCurveWork(int nsec)
-        : WREF(5 * static_cast<std::size_t>(nsec)), XREF(WREF.size()), CURVW(WREF.size()), CURVZ(WREF.size()),
-          BSURF(WREF.size() * WREF.size()) {}
-
-    std::vector<double> WREF, XREF, CURVW, CURVZ, BSURF;
-    int NREF = 0;
-    int NCURV = 0;
-};
 
 // The error file's line for a code of the target curve or the target load
 // (705 to 712, 751, 752); none for any other code.

@@ -222,15 +222,17 @@ TEST(JetRuns, ModelFailureEndsTheRunAfterTheStageLine) {
     EXPECT_EQ(run.impact[0].force, 0.0);
 }
 
-TEST(JetRuns, PlaneJetEndsTheRunWithItsOwnCode) {
+TEST(JetRuns, PlaneJetRunsToTheEnd) {
     const JetRun run = runNodes({
         nodeRecord("PLANE", 0.1013, 630, 25, 10000, 0, "ST", 10, 450, "BC_LIM", 0, "NO", 0, 30, "0", 400),
     });
-    EXPECT_EQ(run.code, run::kPlaneJetNotAvailable);
-    ASSERT_GE(run.errors.size(), 2u);
-    EXPECT_EQ(run.errors[run.errors.size() - 3], " NODE- PLANE    STAGE-JET");
-    EXPECT_EQ(run.errors.back(), " !ERROR 691 MAIN:PLANE JET MODEL NOT AVAILABLE");
-    EXPECT_TRUE(run.profile.empty());
+    ASSERT_EQ(run.code, 0);
+    EXPECT_EQ(run.errors.back(), " NO ERRORS");
+    ASSERT_FALSE(run.profile.empty());
+    EXPECT_NE(std::find_if(run.profile.begin(), run.profile.end(),
+                           [](const std::string& line) { return line.rfind("TARGET SECTION (tangent cylinder) -", 0) == 0; }),
+              run.profile.end());
+    EXPECT_GT(run.impact[0].force, 0.0);
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace halvo::run {
+
+// Work arrays of the footprint curve, sized for NSEC sections: four of
+// 5 NSEC entries and the boundary surface of 5 NSEC x 5 NSEC. They belong to
+// the run and are allocated once per run.
+struct PlaneCurveWork {
+    explicit PlaneCurveWork(int nsec)
+        : WREF(5 * static_cast<std::size_t>(nsec)), XREF(WREF.size()), CURVW(WREF.size()), CURVZ(WREF.size()),
+          BSURF(WREF.size() * WREF.size()) {}
+
+    std::vector<double> WREF, XREF, CURVW, CURVZ, BSURF;
+    int NREF = 0;
+    int NCURV = 0;
+};
+
+}  // namespace halvo::run
