@@ -67,5 +67,33 @@ TEST(Listing, RowsOfEachSectionHaveTheirWidths) {
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "    INPUT DATA CORRECTIONS IF REQUIRED"), 2);
 }
 
+TEST(Listing, JetBlocksWithAndWithoutTarget) {
+    const std::vector<std::string> lines = listingOf(inputFile(
+        2, {nodeRecord("S1", 0.1013, 325, 16, 5000, 1, "ST", 7, 400, "BC_UNLIM", 0, "NO", 0, 0, "0", 1500),
+            coldWaterNode("W2")}));
+    const std::size_t block = indexOf(lines, "    ***RUPTURE-S1_BC_UNLIM");
+    ASSERT_LT(block + 4, lines.size());
+    EXPECT_EQ(lines[block - 1], "");
+    EXPECT_EQ(lines[block + 1].substr(0, 35), "    JET ESTIMATED LENGHT           ");
+    EXPECT_EQ(lines[block + 1].size(), 47u);
+    EXPECT_EQ(lines[block + 2], "    COMPRESSIBLE JET GENERAL PARAMETERS");
+    EXPECT_EQ(lines[block + 3].size(), 190u);
+    EXPECT_EQ(lines[block + 4].size(), 190u);
+    const std::size_t sections = indexOf(lines, "    PARAMETERS IN THE JET SECTIONS");
+    ASSERT_LT(sections + 11, lines.size());
+    EXPECT_EQ(lines[sections + 1], "    SECTION NUMBER                            1");
+    EXPECT_EQ(lines[sections + 6].substr(0, 39), "    COORDINATE FROM THE JET AXIS       ");
+    EXPECT_EQ(lines[sections + 6].size(), 183u);
+    EXPECT_EQ(lines[sections + 10].size(), 183u);
+    EXPECT_EQ(lines[sections + 11].substr(0, 35), "    FORCE                          ");
+    const std::size_t target = indexOf(lines, "    EXCESSIVE PRESSURE ON THE TARGET");
+    ASSERT_LT(target + 10, lines.size());
+    EXPECT_EQ(lines[target + 1], "    DISTANCE TO TARGET                   1.5000");
+    EXPECT_EQ(lines[target + 10].substr(0, 35), "    AVERAGED WETNESS ON TARGET     ");
+    const std::size_t noTarget = indexOf(lines, "    ***RUPTURE-W2_BC_UNLIM");
+    ASSERT_LT(noTarget + 1, lines.size());
+    EXPECT_EQ(lines[noTarget + 1], "NO ANALYSIS OF JET INFLUENCE ON TARGET");
+}
+
 }  // namespace
 }  // namespace halvo::testing
