@@ -52,9 +52,9 @@ constexpr std::array kCodeTexts{
     CodeTexts{604, 604, "Result file cannot be created or written", "Невозможно создать или записать файл результатов"},
     CodeTexts{655, 655, "Number of rupture points is too large", "Количество точек с разрывами больше допустимого"},
     CodeTexts{656, 656, "Medium type undefined", "Тип среды не определен"},
-    // Codes of the library's own: stages not built yet and a failure caught at its entry.
+    // Codes of the library's own: a stage not built yet, a node without a jet model, a failure caught at its entry.
     CodeTexts{690, 690, "Flashing water outflow not available yet", "Истечение вскипающей воды пока не реализовано"},
-    CodeTexts{691, 691, "Plane jet not available yet", "Плоская струя пока не реализована"},
+    CodeTexts{692, 692, "Jet type undefined", "Тип струи не определен"},
     CodeTexts{699, 699, "Internal error of the calculation library", "Внутренняя ошибка расчётной библиотеки"},
     CodeTexts{701, 703, "Error in DNEQNF,  IMSL math library", "Ошибка в DNEQNF,  мат. библиотека IMSL"},
     CodeTexts{704, 704, "Error in DZREAL,  IMSL math library", "Ошибка в DZREAL,  мат. библиотека IMSL"},
