@@ -44,7 +44,16 @@ public:
         }
     }
 
-    void distance(const models::JetSections& jet, int targetSection) const {
+    // Everything before the target profiles: head, section table, section
+    // profiles, the target section's title and its distance.
+    void sections(std::string_view noderup, const char* widthColumns, const char* profileHeader,
+                  const models::JetSections& jet, const models::JetArray& force, std::string_view targetTitle,
+                  int targetSection) const {
+        head(noderup, widthColumns);
+        sectionTable(jet, force);
+        sectionProfiles(jet, profileHeader);
+        line("");
+        line(io::Record().text(targetTitle).I(targetSection, 5).str());
         line(io::Record().text("DISTANCE TO TARGET").F(jet.X_JET(targetSection), 10, 3).str());
     }
 
@@ -60,12 +69,7 @@ constexpr const char* kWidthHeader = "       WIDTH        PRES       TEMP     WE
 void WRPLOAX(int unit, std::string_view noderup, int targetSection, const models::JetSections& jet,
              const models::JetArray& force) {
     const ProfileWriter out(unit);
-    out.head(noderup, "    R_JET    R_CORE");
-    out.sectionTable(jet, force);
-    out.sectionProfiles(jet, kRadiusHeader);
-    out.line("");
-    out.line(io::Record().text("TARGET SECTION-").I(targetSection, 5).str());
-    out.distance(jet, targetSection);
+    out.sections(noderup, "    R_JET    R_CORE", kRadiusHeader, jet, force, "TARGET SECTION-", targetSection);
     out.line(kRadiusHeader);
     for (int j = 1; j <= jet.NRAD; ++j)
         out.profileRow(jet.RAD_SEC(targetSection, j), jet.PRES_SEC(targetSection, j), jet.TEMP_TRG(j), jet.WET_TRG(j));
@@ -74,12 +78,8 @@ void WRPLOAX(int unit, std::string_view noderup, int targetSection, const models
 void WRPLOPL(int unit, std::string_view noderup, int targetSection, const models::JetSections& jet,
              const models::JetArray& force, const PlaneTargetGrid& target) {
     const ProfileWriter out(unit);
-    out.head(noderup, "    W_JET    W_CORE");
-    out.sectionTable(jet, force);
-    out.sectionProfiles(jet, kWidthHeader);
-    out.line("");
-    out.line(io::Record().text("TARGET SECTION (tangent cylinder) -").I(targetSection, 5).str());
-    out.distance(jet, targetSection);
+    out.sections(noderup, "    W_JET    W_CORE", kWidthHeader, jet, force, "TARGET SECTION (tangent cylinder) -",
+                 targetSection);
     for (int k = 1; k <= target.Z_PLN.size(); ++k) {
         out.line(io::Record().text("COORDINATE ALONG THE AXIS NORMAL TO THE PIPE AXIX").F(target.Z_PLN(k), 10, 3).str());
         out.line(kWidthHeader);
