@@ -1,0 +1,323 @@
+// Hot water that may flash in the rupture: the seed bands and acceptance
+// limits of the solution loop, and whole nodes through the exported entry,
+// each with the path it takes (an accepted two-phase solve or the fallback to
+// the noncompressible solution).
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "calc/properties/water_steam_prop.h"
+#include "calc/run/flashing_loop.h"
+#include "calc/run/flashing_seeds.h"
+#include "run_case.h"
+
+namespace halvo::run {
+namespace {
+
+using flashing::single;
+
+double above(double x) { return std::nextafter(x, 2.0 * x + 1.0); }
+double below(double x) { return std::nextafter(x, -1.0); }
+
+TEST(FlashingSeeds, BandEdgesOfTheVapourFractionAndExponentSeeds) {
+    struct Case {
+        double argument, seed;
+    };
+    const Case fractions[] = {
+        {1e-6, single(0.8f)},          {0.5, single(0.8f)},          {above(0.5), 0.75},
+        {single(0.6f), 0.75},          {above(single(0.6f)), single(0.7f)}, {single(0.7f), single(0.7f)},
+        {above(single(0.7f)), single(0.6f)}, {single(0.8f), single(0.6f)}, {above(single(0.8f)), 0.5},
+        {single(0.9f), 0.5},           {above(single(0.9f)), single(0.35f)}, {single(0.95f), single(0.35f)},
+    };
+    for (const Case& c : fractions) EXPECT_EQ(flashing::vapourFractionSeed(c.argument), c.seed) << c.argument;
+    const Case exponents[] = {
+        {single(0.8f), single(1.6f)},  {0.75, single(1.6f)},         {single(0.7f), single(1.6f)},
+        {below(single(0.7f)), single(2.2f)}, {0.5, single(2.2f)},    {below(0.5), single(2.8f)},
+        {single(0.35f), single(2.8f)}, {single(0.3f), single(2.8f)}, {below(single(0.3f)), 4.0},
+        {single(0.2f), 4.0},           {below(single(0.2f)), 5.0},   {single(0.15f), 5.0},
+    };
+    for (const Case& c : exponents) EXPECT_EQ(flashing::exponentSeed(c.argument), c.seed) << c.argument;
+    // Every vapour fraction seed has its exponent band.
+    for (const flashing::MarginBand& band : flashing::kVapourFractionSeeds)
+        EXPECT_GE(band.vapourFraction, flashing::kExponentSeeds[2].lower);
+}
+
+TEST(FlashingSeeds, AcceptanceLimitsOfTheSolves) {
+    const numkit::KitStatus clean{0, 0}, warning{3, 1}, fatal{4, 1}, aborted{4, 4}, terminal{5, 1};
+    struct ExponentCase {
+        numkit::KitStatus status;
+        double x;
+        bool accepted;
+    };
+    const ExponentCase exponents[] = {
+        {clean, single(1.29f), false}, {clean, above(single(1.29f)), true}, {clean, 1.29, true},
+        {clean, below(10.0), true},    {clean, 10.0, false},                {warning, 2.0, false},
+        {fatal, 2.0, false},
+    };
+    for (const ExponentCase& c : exponents)
+        EXPECT_EQ(flashing::exponentAccepted(c.status, c.x), c.accepted) << c.x << " " << c.status.type;
+
+    struct SolveCase {
+        numkit::KitStatus status;
+        double fnorm, kcrMix, beta;
+        bool accepted;
+    };
+    const SolveCase solves[] = {
+        {clean, 1e-6, 1.5, 0.5, true},         {clean, above(1e-6), 1.5, 0.5, false},
+        {warning, 1e-8, 1.5, 0.5, true},       {fatal, 1e-8, 1.5, 0.5, false},
+        {aborted, 1e-8, 1.5, 0.5, false},      {terminal, 1e-8, 1.5, 0.5, false},
+        {clean, 1e-8, 1.2, 0.5, false},        {clean, 1e-8, above(1.2), 0.5, true},
+        {clean, 1e-8, 10.0, 0.5, false},       {clean, 1e-8, below(10.0), 0.5, true},
+        {clean, 1e-8, 1.5, 0.001, false},      {clean, 1e-8, 1.5, above(0.001), true},
+        {clean, 1e-8, 1.5, 1.0, false},        {clean, NAN, 1.5, 0.5, false},
+    };
+    for (const SolveCase& c : solves)
+        EXPECT_EQ(flashing::solveAccepted(c.status, c.fnorm, c.kcrMix, c.beta), c.accepted)
+            << c.fnorm << " " << c.kcrMix << " " << c.beta << " " << c.status.type;
+
+    struct RangeCase {
+        double kcrMix, beta;
+        bool inRange;
+    };
+    const RangeCase ranges[] = {
+        // Between 1.2 and single-precision 1.2: passes the search, fails here.
+        {above(1.2), 0.5, false}, {single(1.2f), 0.5, true}, {10.0, 0.5, true}, {above(10.0), 0.5, false},
+        {1.5, 0.0, true},         {1.5, below(0.0), false},  {1.5, 1.0, true},  {1.5, above(1.0), false},
+    };
+    for (const RangeCase& c : ranges)
+        EXPECT_EQ(flashing::inRange(c.kcrMix, c.beta), c.inRange) << c.kcrMix << " " << c.beta;
+}
+
+TEST(FlashingSeeds, CriticalPressureGuessByPipeLength) {
+    const double p0 = 7.0e6, eps = 0.55;
+    EXPECT_EQ(flashing::criticalPressureGuess(p0, eps, 3.0), p0 * eps);
+    EXPECT_EQ(flashing::criticalPressureGuess(p0, eps, 10.0), p0 * eps);
+    EXPECT_NEAR(flashing::criticalPressureGuess(p0, eps, 180.0), p0 * eps * (1.0 - 0.3 * 170.0 / 350.0), 1.0);
+    EXPECT_NEAR(flashing::criticalPressureGuess(p0, eps, below(350.0)), p0 * eps * (1.0 - 0.3 * 340.0 / 350.0), 1.0);
+    EXPECT_EQ(flashing::criticalPressureGuess(p0, eps, 350.0), single(0.7f) * p0 * eps);
+    EXPECT_EQ(flashing::criticalPressureGuess(p0, eps, 2000.0), single(0.7f) * p0 * eps);
+}
+
+// ---- Whole nodes -----------------------------------------------------------
+
+constexpr double kPi = 3.1415998935699463;
+constexpr double kMm = 0.0010000000474974513;
+constexpr double kMm2 = 9.999999974752427e-07;
+constexpr double kPamb = 0.1013e6;
+constexpr double kDiameter = 219.0, kWall = 12.0, kGap = 30.0, kLimiterArea = 5000.0;
+
+struct Water {
+    double rho, mu, psat, tsat, h;
+};
+
+Water waterAt(double p, double t) {
+    double x = 0, g = 0, f = 0, v = 0, u = 0, s = 0, h = 0, cp = 0, cv = 0, w = 0, visc = 0, cond = 0, sigma = 0;
+    int ierr = 0;
+    properties::WATERSTEAMPROP(1, 21, x, p, t, g, f, v, u, s, h, cp, cv, w, 1, visc, cond, sigma, ierr, 0);
+    Water water{1.0 / v, visc, 0.0, 0.0, h};
+    double psat = 0.0, tt = t;
+    properties::WATERSTEAMPROP(1, 1, x, psat, tt, g, f, v, u, s, h, cp, cv, w, 0, visc, cond, sigma, ierr, 0);
+    water.psat = psat;
+    EXPECT_EQ(ierr, 0);
+    return water;
+}
+
+double saturationTemperature(double p) {
+    double x = 0, t = 0, g = 0, f = 0, v = 0, u = 0, s = 0, h = 0, cp = 0, cv = 0, w = 0, visc = 0, cond = 0, sigma = 0;
+    int ierr = 0;
+    properties::WATERSTEAMPROP(2, 2, x, p, t, g, f, v, u, s, h, cp, cv, w, 0, visc, cond, sigma, ierr, 0);
+    EXPECT_EQ(ierr, 0);
+    return t;
+}
+
+// Noncompressible water from the stagnation state to the ambient pressure:
+// friction, 0.2 per bend, 1.2 on the rupture opening ahead of a limiter and
+// the exit velocity head; returns the pipe velocity.
+double bernoulliPipeVelocity(double lengthMm, double p0, const Water& water, double openingRatio, double exitRatio) {
+    const double dint = (kDiameter - 2.0 * kWall) * kMm;
+    double u = 10.0;
+    for (int i = 0; i < 200; ++i) {
+        const double lambda = 0.11f * std::pow(8e-5 / dint + 68.0 / (u * dint * water.rho / water.mu), 0.25);
+        const double losses = lambda * lengthMm * kMm / dint + 1.2f * openingRatio * openingRatio + exitRatio * exitRatio;
+        u = std::sqrt(2.0 * (p0 - kPamb) / water.rho / losses);
+    }
+    return u;
+}
+
+enum class Path { Accepted, Fallback };
+
+struct NodeCase {
+    const char* name;
+    double pressure;   // MPa gauge
+    bool saturated;    // 1 K below saturation, else subcooled to DPFLASH of about 0.75
+    bool longPipe;     // L/D 307, else 5
+    bool limiter;      // one 5000 mm2 limiter exit
+    Path path;
+};
+
+// The subcooled water leaves liquid where the pressure stays high up to the
+// exit (short pipes, small limiter exits); in the long full-bore pipe friction
+// brings it close to saturation and it flashes.
+const NodeCase kNodeCases[] = {
+    {"SA2SN", 2.0, true, false, false, Path::Accepted},    {"SA2SY", 2.0, true, false, true, Path::Accepted},
+    {"SA2LN", 2.0, true, true, false, Path::Accepted},     {"SA2LY", 2.0, true, true, true, Path::Accepted},
+    {"SU2SN", 2.0, false, false, false, Path::Fallback},   {"SU2SY", 2.0, false, false, true, Path::Fallback},
+    {"SU2LN", 2.0, false, true, false, Path::Accepted},    {"SU2LY", 2.0, false, true, true, Path::Fallback},
+    {"SA7SN", 7.0, true, false, false, Path::Accepted},    {"SA7SY", 7.0, true, false, true, Path::Accepted},
+    {"SA7LN", 7.0, true, true, false, Path::Accepted},     {"SA7LY", 7.0, true, true, true, Path::Accepted},
+    {"SU7SN", 7.0, false, false, false, Path::Fallback},   {"SU7SY", 7.0, false, false, true, Path::Fallback},
+    {"SU7LN", 7.0, false, true, false, Path::Accepted},    {"SU7LY", 7.0, false, true, true, Path::Fallback},
+    {"SA15SN", 15.5, true, false, false, Path::Accepted},  {"SA15SY", 15.5, true, false, true, Path::Accepted},
+    {"SA15LN", 15.5, true, true, false, Path::Accepted},   {"SA15LY", 15.5, true, true, true, Path::Accepted},
+    {"SU15SN", 15.5, false, false, false, Path::Fallback}, {"SU15SY", 15.5, false, false, true, Path::Fallback},
+    {"SU15LN", 15.5, false, true, false, Path::Accepted},  {"SU15LY", 15.5, false, true, true, Path::Fallback},
+};
+
+double temperatureOf(const NodeCase& c) {
+    if (c.saturated) return std::floor(saturationTemperature(c.pressure * 1e6 + kPamb) - 1.0);
+    return c.pressure == 2.0 ? 154.0 : c.pressure == 7.0 ? 207.0 : 249.0;
+}
+
+struct Thrust {
+    double coefficient, flowRate, velocity, presCSt, timeSS;
+};
+
+// The flashing lines of a node in the listing and its outflow row after them.
+struct FlashingBlock {
+    bool notConverged = false;
+    std::string title, row, bleedRow;
+};
+
+struct RunOutput {
+    int code = -1;
+    std::vector<Thrust> thrust;
+    std::map<std::string, FlashingBlock> blocks;
+    std::vector<std::string> errors;
+};
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+RunOutput runNodes(const std::vector<std::string>& records) {
+    testing::CaseFolder folder;
+    testing::writeFile(folder.file("case.dat"), testing::inputFile(static_cast<int>(records.size()), records));
+    RunOutput out;
+    ::testing::internal::CaptureStdout();
+    out.code = testing::runCase(folder.file("case.dat").string());
+    ::testing::internal::GetCapturedStdout();
+    const std::vector<std::string> res = testing::readLines(folder.file("case.RES"));
+    for (std::size_t i = 0; i + 1 < res.size(); ++i) {
+        if (res[i] != " TableThrust") continue;
+        auto value = [&](int j) { return std::stod(res[i + 1].substr(24 + 12 * static_cast<std::size_t>(j), 12)); };
+        out.thrust.push_back({value(1), value(6), value(5), value(4), value(7)});
+    }
+    const std::vector<std::string> lis = testing::readLines(folder.file("case.LIS"));
+    for (std::size_t i = 2; i + 2 < lis.size(); ++i) {
+        if (lis[i] != "    NODE   DPFLASH    BETACR  STMDRYCR  ISENTRCR K1_it K2_it") continue;
+        FlashingBlock block{lis[i - 2] == " !!! SOLUTION FOR FLASHING WATER MODEL DOES NOT CONVERGE !!!", lis[i - 1],
+                            lis[i + 1], lis[i + 2]};
+        out.blocks[trimmed(lis[i + 1].substr(0, 8))] = block;
+    }
+    out.errors = testing::readLines(folder.file("case.ERR"));
+    return out;
+}
+
+TEST(FlashingRuns, HotWaterNodesTakeTheTwoPhaseSolveOrFallBack) {
+    std::vector<std::string> records;
+    for (const NodeCase& c : kNodeCases)
+        records.push_back(testing::nodeRecord(c.name, kPamb * 1e-6, kDiameter, kWall, c.longPipe ? 60000 : 1000, 0,
+                                              "WT", c.pressure, temperatureOf(c), c.limiter ? "BC_LIM" : "BC_UNLIM",
+                                              0, c.limiter ? "YES" : "NO", c.limiter ? kLimiterArea : 0,
+                                              c.limiter ? kGap : 0, c.limiter ? "SS" : "0", 0));
+    const RunOutput out = runNodes(records);
+    ASSERT_EQ(out.code, 0);
+    ASSERT_EQ(out.thrust.size(), std::size(kNodeCases));
+    ASSERT_EQ(out.blocks.size(), std::size(kNodeCases));
+    // A fallback is no error: every node's stage ends without one.
+    for (const std::string& line : out.errors) EXPECT_EQ(line.find("!ERROR"), std::string::npos) << line;
+
+    const double a1 = kPi * 0.25 * (kDiameter - 2.0 * kWall) * (kDiameter - 2.0 * kWall) * kMm2;
+    std::map<std::string, double> coefficients;
+    for (std::size_t i = 0; i < std::size(kNodeCases); ++i) {
+        const NodeCase& c = kNodeCases[i];
+        SCOPED_TRACE(c.name);
+        const Thrust& t = out.thrust[i];
+        const FlashingBlock& block = out.blocks.at(c.name);
+        const double p0 = c.pressure * 1e6 + kPamb;
+        const Water water = waterAt(p0, temperatureOf(c));
+        const double exitArea = c.limiter ? kLimiterArea * kMm2 : a1;
+        const double opening = c.limiter ? a1 / (kPi * kDiameter * kMm * kGap * kMm) : 0.0;
+        const double lengthMm = c.longPipe ? 60000.0 : 1000.0;
+        const double u1 = bernoulliPipeVelocity(lengthMm, p0, water, opening, a1 / exitArea);
+        const double bernoulliFlow = water.rho * u1 * a1;
+        const double emptyingTime = a1 * lengthMm * kMm * water.rho / t.flowRate;
+        coefficients[c.name] = t.coefficient;
+
+        // The listing: the block before the node's row, 60 characters, DPFLASH as computed here.
+        EXPECT_EQ(block.row.size(), 60u);
+        EXPECT_EQ(block.bleedRow.substr(0, 8), block.row.substr(0, 8));
+        EXPECT_NEAR(std::stod(block.row.substr(8, 10)), (p0 - water.psat) / p0, 0.0006);
+        const double beta = std::stod(block.row.substr(18, 10));
+        const double kcrMix = std::stod(block.row.substr(38, 10));
+        const int k1 = std::stoi(block.row.substr(48, 6));
+        const int k2 = std::stoi(block.row.substr(54, 6));
+        const double fnorm = std::stod(block.bleedRow.substr(256, 10));
+
+        if (c.path == Path::Accepted) {
+            EXPECT_FALSE(block.notConverged);
+            EXPECT_EQ(block.title, "< FLASHING WATER PARAMETERS >");
+            EXPECT_GE(k1, 1);
+            EXPECT_GE(k2, 1);
+            EXPECT_GT(beta, 0.001);
+            EXPECT_LT(beta, 1.0);
+            EXPECT_GT(kcrMix, 1.2);
+            EXPECT_LT(fnorm, 1e-6);
+            // Choked two-phase: less flow than liquid would give, an exit
+            // pressure above ambient, and the steady thrust after one emptying time.
+            EXPECT_LT(t.flowRate, 0.9 * bernoulliFlow);
+            EXPECT_GT(t.presCSt, 1.5 * kPamb * 1e-6);
+            EXPECT_NEAR(t.timeSS, emptyingTime, 0.01 * emptyingTime);
+            if (!c.longPipe || c.limiter) {
+                EXPECT_GT(t.coefficient, 1.2);
+                EXPECT_LT(t.coefficient, 1.3);
+            } else {  // friction of the long full-bore pipe
+                EXPECT_GT(t.coefficient, 0.6);
+                EXPECT_LT(t.coefficient, 1.1);
+            }
+        } else {
+            EXPECT_TRUE(block.notConverged);
+            // The message shows the seed fraction of DPFLASH 0.7-0.8, not the last failed solve.
+            const std::string message =
+                "< FLASHING WATER PARAMETERS >! Calculated BetaCr or KcrMix are out of range !"
+                "- flow in the rupture is treated as noncompressible ! BetaCr =  0.6000D+00 KcrMix = ";
+            ASSERT_EQ(block.title.size(), message.size() + 12);
+            EXPECT_EQ(block.title.substr(0, message.size()), message);
+            std::string exponentText = block.title.substr(message.size());
+            exponentText[exponentText.find('D')] = 'E';
+            const double messageExponent = std::stod(exponentText);
+            EXPECT_GT(messageExponent, 1.29);
+            EXPECT_LT(messageExponent, 10.0);
+            EXPECT_EQ(block.row.substr(18), "     0.000     0.000     0.000     0     0");
+            EXPECT_EQ(fnorm, 0.0);
+            // The noncompressible solution: Bernoulli flow, ambient exit
+            // pressure, twice the emptying time.
+            EXPECT_NEAR(t.flowRate, bernoulliFlow, 0.005 * bernoulliFlow);
+            EXPECT_NEAR(t.presCSt, kPamb * 1e-6, 0.0005);  // printed to 0.001 MPa
+            const double coefficient = bernoulliFlow * (u1 * a1 / exitArea) / (p0 * exitArea);
+            EXPECT_NEAR(t.coefficient, coefficient, 0.005 * coefficient);
+            EXPECT_NEAR(t.timeSS, 2.0 * emptyingTime, 0.01 * emptyingTime);
+        }
+    }
+    // Friction of the long full-bore pipe lowers the two-phase thrust.
+    for (const char* p : {"2", "7", "15"})
+        EXPECT_LT(coefficients[std::string("SA") + p + "LN"], coefficients[std::string("SA") + p + "SN"]) << p;
+}
+
+}  // namespace
+}  // namespace halvo::run
