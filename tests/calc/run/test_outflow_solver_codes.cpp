@@ -4,6 +4,7 @@
 
 #include "calc/models/global_records.h"
 #include "calc/models/water_outflow.h"
+#include "calc/run/flashing_loop.h"
 #include "calc/run/stages.h"
 #include "stage_harness.h"
 
@@ -78,6 +79,32 @@ TEST(OutflowSolverCodes, WaterResidualsReportAFailedPropertyCall) {
         EXPECT_NE(c.IERRF, 0);
     }
     EXPECT_FALSE(harness.errors().empty());  // the property routine wrote its message
+}
+
+// A failed property call inside the two-phase system ends the loop with
+// 765 (limiter) or 766 (no limiter) and the residual's line; the seed
+// exponent depends on the stagnation pressure only and still succeeds.
+TEST(OutflowSolverCodes, FlashingResidualFailureEndsTheLoop) {
+    for (bool limiter : {true, false}) {
+        testing::StageHarness harness;
+        models::FlowCom& c = models::FLOWCOM;
+        c.PRES0 = 7.1e6;
+        c.TEMP0 = 1000.0 + 273.0;  // outside every region of the liquid
+        c.PAMB = 1e5;
+        c.DINT = 0.2;
+        c.LENGTH = 1.0;
+        c.A1 = c.A2 = c.AC = 0.03;
+        c.A3 = limiter ? 0.03 : 0.0;
+        models::NBLEED = 1;
+        const SolverSettings settings;
+        const FlashingOutcome outcome =
+            solveFlashingWater({.settings = settings, .limiter = limiter, .rho0 = 750.0, .DPFLASH = 0.1, .saved = {}});
+        EXPECT_EQ(outcome.code, limiter ? 765 : 766);
+        const std::vector<std::string> errors = harness.errors();
+        ASSERT_FALSE(errors.empty());
+        EXPECT_EQ(errors.back(), limiter ? " !ERROR 765 FCNFLO5: INTERNAL ERROR IN FUNCTION"
+                                         : " !ERROR 766 FCNFLO6: INTERNAL ERROR IN FUNCTION");
+    }
 }
 
 }  // namespace
