@@ -52,8 +52,7 @@ constexpr std::array kCodeTexts{
     CodeTexts{604, 604, "Result file cannot be created or written", "Невозможно создать или записать файл результатов"},
     CodeTexts{655, 655, "Number of rupture points is too large", "Количество точек с разрывами больше допустимого"},
     CodeTexts{656, 656, "Medium type undefined", "Тип среды не определен"},
-    // Codes of the library's own: a stage not built yet, a node without a jet model, a failure caught at its entry.
-    CodeTexts{690, 690, "Flashing water outflow not available yet", "Истечение вскипающей воды пока не реализовано"},
+    // Codes of the library's own: a node without a jet model, a failure caught at its entry.
     CodeTexts{692, 692, "Jet type undefined", "Тип струи не определен"},
     CodeTexts{699, 699, "Internal error of the calculation library", "Внутренняя ошибка расчётной библиотеки"},
     CodeTexts{701, 703, "Error in DNEQNF,  IMSL math library", "Ошибка в DNEQNF,  мат. библиотека IMSL"},
