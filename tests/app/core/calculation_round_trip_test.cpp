@@ -19,14 +19,12 @@ namespace halvo::core {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr std::int32_t kFrameNotBuilt = 601;  // what the library's placeholder entry answers for any path
 
 std::shared_ptr<CNode> makeNode(const char* name, EnPhases phase, EnRuptureType type, YesNoType limiter) {
     auto node = std::make_shared<CNode>();
     test::makeValidSteamNode(*node);
     node->node_id = QString::fromLatin1(name);
     node->phase = phase;
-    // Water below 100 °C does not flash.
     node->temperature = phase == EnPhases::Water ? 80.0 : 250.0;
     node->gauge_pressure = phase == EnPhases::Water ? 8.0 : 2.0;
     node->rupture_type = type;
@@ -52,6 +50,8 @@ CNodes projectOfEveryKind() {
     nodes.node(0)->distance_to_target = 500.0;
     nodes.node(1)->distance_to_target = 300.0;
     nodes.node(1)->jet_bleed = JetBleedType::BS;
+    nodes.node(2)->distance_to_target = 400.0;  // a plane jet
+    nodes.node(3)->temperature = 250.0;         // hot water that flashes
     for (int i = 0; i < nodes.size(); ++i) EXPECT_TRUE(nodes.node(i)->isValid()) << i;
     return nodes;
 }
@@ -67,7 +67,6 @@ protected:
         std::int32_t idummy = 7;
         HALVO_DLL(encoded.constData(), static_cast<std::int32_t>(encoded.size()), &ierr, &idummy);
         EXPECT_EQ(idummy, 0);
-        if (ierr == kFrameNotBuilt) GTEST_SKIP() << "the library's run frame does not run a case yet (code 601)";
         const auto errName = casefiles::caseFileName(encoded.toStdString(), ".ERR");
         ASSERT_EQ(ierr, 0) << "the library's code for the run; its error file:\n"
                            << test::readBytes(QFile::decodeName(QByteArray::fromStdString(errName.value_or(""))))
@@ -84,7 +83,7 @@ protected:
 TEST_F(CalculationRoundTrip, EveryNodeGetsItsOwnBlock) {
     CNodes nodes = projectOfEveryKind();
     run(nodes);
-    if (IsSkipped() || HasFatalFailure()) return;
+    if (HasFatalFailure()) return;
     EXPECT_TRUE(notifier.messages.empty());
 
     QStringList lines = nodes.resultResString().split(QStringLiteral("\r\n"));
@@ -121,14 +120,7 @@ TEST_F(CalculationRoundTrip, EveryNodeGetsItsOwnBlock) {
 TEST_F(CalculationRoundTrip, EveryNodeGetsItsOwnValues) {
     CNodes nodes = projectOfEveryKind();
     run(nodes);
-    if (IsSkipped() || HasFatalFailure()) return;
-    const auto anyNode = [&nodes](auto&& predicate) {
-        for (int i = 0; i < nodes.size(); ++i)
-            if (predicate(*nodes.node(i))) return true;
-        return false;
-    };
-    if (!anyNode([](const CNode& n) { return n.thrust.thrust_force != 0.0; }))
-        GTEST_SKIP() << "the library's outflow stage gives no values yet";
+    if (HasFatalFailure()) return;
 
     for (int i = 0; i < nodes.size(); ++i) {
         const CNode& node = *nodes.node(i);
@@ -139,13 +131,13 @@ TEST_F(CalculationRoundTrip, EveryNodeGetsItsOwnValues) {
                 << "nodes " << j << " and " << i << " have different inputs";
     }
 
-    if (!anyNode([](const CNode& n) { return n.impact.jet_force_on_target != 0.0; }))
-        GTEST_SKIP() << "the library's jet stage gives no target values yet";
-    // Only the nodes with a target get target values.
-    EXPECT_GT(nodes.node(0)->impact.jet_force_on_target, 0.0);
-    EXPECT_GT(nodes.node(1)->impact.jet_force_on_target, 0.0);
+    // Only the nodes with a target get target values: a circular, an annular and a plane jet.
+    for (int i : {0, 1, 2}) {
+        EXPECT_GT(nodes.node(i)->impact.jet_force_on_target, 0.0) << i;
+        EXPECT_LE(nodes.node(i)->impact.jet_force_on_target, nodes.node(i)->thrust.thrust_force) << i;
+    }
     EXPECT_NE(nodes.node(0)->impact.jet_force_on_target, nodes.node(1)->impact.jet_force_on_target);
-    EXPECT_EQ(nodes.node(3)->impact.jet_force_on_target, 0.0);
+    for (int i : {3, 4}) EXPECT_EQ(nodes.node(i)->impact.jet_force_on_target, 0.0) << i;
 }
 
 }  // namespace
