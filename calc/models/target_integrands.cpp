@@ -2,46 +2,52 @@
 
 #include <algorithm>
 #include <span>
-#include <vector>
 
 #include "calc/models/table_interpolation.h"
 #include "calc/models/target_codes.h"
 #include "calc/models/target_com.h"
-#include "calc/numkit/grid_interpolation.h"
 #include "calc/numkit/kit_status.h"
 
 namespace halvo::models {
 namespace {
 
-// Every interpolation is made on a checked grid. The grid does not change
-// while it is integrated, so it is checked until it has once been found
-// strictly increasing (TargetGrids::gridChecked), not on every one of the
-// many calls of a quadrature: the codes are the same as with a check on
-// every call.
-double surfaceAt(double x, double y, const std::vector<double>& surface) {
+// The integrand's code for the status of an interpolation on the grid.
+int interpolationCode(numkit::KitStatus status) {
+    if (status.type != numkit::kFatal) return 0;
+    if (status.code == 6) return kGridXNotIncreasing;
+    if (status.code == 7) return kGridYNotIncreasing;
+    return 0;
+}
+
+const std::vector<double>& surfaceData(TargetSurface surface) {
+    switch (surface) {
+        case TargetSurface::pressure: return TRGGRIDS.FDATA_P;
+        case TargetSurface::temperature: return TRGGRIDS.FDATA_T;
+        case TargetSurface::wetness: break;
+    }
+    return TRGGRIDS.FDATA_W;
+}
+
+// Wetness is a fraction: the quadratic interpolation next to the surface's
+// cut edges may swing beyond [0, 1], and such a swing is no wetness.
+double asWetness(double value) { return std::clamp(value, 0.0, 1.0); }
+
+// Every interpolation is made on a checked grid.
+double surfaceAt(double x, double y, TargetSurface surface) {
     TRGCOM.IERRT = 0;
     numkit::ERSET(0, 0, 0);
-    const bool check = !TRGGRIDS.gridChecked;
-    const double value = numkit::DQD2VL(x, y, TRGCOM.NXG, TRGGRIDS.XDATA, TRGCOM.NYG,
-                                        TRGGRIDS.YDATA, surface, TRGCOM.NXG, check);
-    const int type = numkit::N1RTY(1);
-    if (type == numkit::kFatal) {
-        if (numkit::IERCD() == 6) TRGCOM.IERRT = kGridXNotIncreasing;
-        if (numkit::IERCD() == 7) TRGCOM.IERRT = kGridYNotIncreasing;
-    } else if (check && type != numkit::kTerminal) {
-        TRGGRIDS.gridChecked = true;
-    }
+    const double value = numkit::DQD2VL(x, y, TRGCOM.NXG, TRGGRIDS.XDATA, TRGCOM.NYG, TRGGRIDS.YDATA,
+                                        surfaceData(surface), TRGCOM.NXG, true);
+    TRGCOM.IERRT = interpolationCode(numkit::lastStatus());
     return value;
 }
 
 }  // namespace
 
 double TRGONE(double, double) { return 1.0; }
-double TRGFP(double x, double y) { return surfaceAt(x, y, TRGGRIDS.FDATA_P); }
-double TRGFT(double x, double y) { return surfaceAt(x, y, TRGGRIDS.FDATA_T); }
-// Wetness is a fraction: the quadratic interpolation next to the surface's
-// cut edges may swing beyond [0, 1], and such a swing is no wetness.
-double TRGFW(double x, double y) { return std::clamp(surfaceAt(x, y, TRGGRIDS.FDATA_W), 0.0, 1.0); }
+double TRGFP(double x, double y) { return surfaceAt(x, y, TargetSurface::pressure); }
+double TRGFT(double x, double y) { return surfaceAt(x, y, TargetSurface::temperature); }
+double TRGFW(double x, double y) { return asWetness(surfaceAt(x, y, TargetSurface::wetness)); }
 
 double TRGYLO(double) { return 0.0; }
 
@@ -55,6 +61,23 @@ double TRGYHI(double x) {
             std::span<const double>(TRGCOM.CURVW).first(n), y, count, ierr);
     TRGCOM.IERRT = ierr;
     return y;
+}
+
+TargetSurfaceColumns::TargetSurfaceColumns(TargetSurface surface)
+    : grid_(TRGCOM.NXG, TRGGRIDS.XDATA, TRGCOM.NYG, TRGGRIDS.YDATA, surfaceData(surface), TRGCOM.NXG),
+      ierrt_(interpolationCode(grid_.status())),
+      isWetness_(surface == TargetSurface::wetness),
+      column_(static_cast<std::size_t>(grid_.columnSize())) {}
+
+TargetSurfaceColumns::Column TargetSurfaceColumns::operator()(double x) {
+    grid_.columnAt(x, column_);
+    return Column(*this);
+}
+
+double TargetSurfaceColumns::Column::operator()(double y) const {
+    TRGCOM.IERRT = surface_.ierrt_;
+    const double value = surface_.grid_.alongColumn(surface_.column_, y);
+    return surface_.isWetness_ ? asWetness(value) : value;
 }
 
 }  // namespace halvo::models

@@ -31,7 +31,6 @@ struct GridsForOneCall {
         TRGGRIDS.FDATA_P.assign(sections * lateral, 0.0);
         TRGGRIDS.FDATA_T.assign(sections * lateral, 0.0);
         TRGGRIDS.FDATA_W.assign(sections * lateral, 0.0);
-        TRGGRIDS.gridChecked = false;
     }
     ~GridsForOneCall() { TRGGRIDS = TargetGrids{}; }
     GridsForOneCall(const GridsForOneCall&) = delete;
@@ -57,17 +56,24 @@ int surfaceFitCode(numkit::KitStatus status) {
     return kSurfacePointsNotDistinct;
 }
 
-// Integral of `integrand` over the quarter footprint, or a code: the
-// integrand's or limit's own (TRGCOM.IERRT), else 710 for any failure of the
-// quadrature.
-int integrate(double (*integrand)(double, double), double& result) {
+// Integral over the quarter footprint of the integrand given by its columns
+// (see numkit::integrateByColumns), or a code: the integrand's or limit's own
+// (TRGCOM.IERRT), else 710 for any failure of the quadrature.
+template <class Columns>
+int integrate(Columns&& columnAt, double& result) {
     TRGCOM.IERRT = 0;
     numkit::ERSET(0, 0, 0);
     double errest = 0.0;
-    numkit::DTWODQ(integrand, TRGCOM.XA, TRGCOM.XB, TRGYLO, TRGYHI, kQuadratureTolerance,
-                   kQuadratureTolerance, kKronrodRule, result, errest);
+    numkit::integrateByColumns(columnAt, TRGCOM.XA, TRGCOM.XB, TRGYLO, TRGYHI, kQuadratureTolerance,
+                               kQuadratureTolerance, kKronrodRule, result, errest);
     if (TRGCOM.IERRT != 0) return TRGCOM.IERRT;
     return isFailure(numkit::lastStatus()) ? kQuadratureLimit : 0;
+}
+
+// The surface integrand over the grids as they now stand.
+int integrateSurface(TargetSurface surface, double& result) {
+    TargetSurfaceColumns columns(surface);
+    return integrate(columns, result);
 }
 
 }  // namespace
@@ -187,7 +193,6 @@ void TRGLOAD(double DIAM_EXT, std::span<const double> X_JET, std::span<const dou
 
     std::copy(zout.begin(), zout.end(), TRGGRIDS.XDATA.begin());
     std::copy(sortedW.begin(), sortedW.end(), TRGGRIDS.YDATA.begin());
-    TRGGRIDS.gridChecked = false;
     TRGCOM.XA = 0.0;
     // The outer integral runs to the last curve point; the inner limit needs two.
     if (TRGCOM.NCURV < 2) {
@@ -197,10 +202,11 @@ void TRGLOAD(double DIAM_EXT, std::span<const double> X_JET, std::span<const dou
     TRGCOM.XB = TRGCOM.CURVZ[static_cast<std::size_t>(std::min(TRGCOM.NCURV, kCurveCapacity)) - 1];
 
     double ip = 0.0, it = 0.0, iw = 0.0;
-    if ((IERR = integrate(TRGONE, ATRG)) != 0) return;
-    if ((IERR = integrate(TRGFP, ip)) != 0) return;
-    if ((IERR = integrate(TRGFT, it)) != 0) return;
-    if ((IERR = integrate(TRGFW, iw)) != 0) return;
+    const auto area = [](double x) { return [x](double y) { return TRGONE(x, y); }; };
+    if ((IERR = integrate(area, ATRG)) != 0) return;
+    if ((IERR = integrateSurface(TargetSurface::pressure, ip)) != 0) return;
+    if ((IERR = integrateSurface(TargetSurface::temperature, it)) != 0) return;
+    if ((IERR = integrateSurface(TargetSurface::wetness, iw)) != 0) return;
 
     // The footprint is symmetric in z and w: the force is four quarter integrals,
     // the averages are quarter integrals over the quarter area.

@@ -4,11 +4,13 @@
 #include <array>
 #include <cmath>
 
-#include "calc/numkit/kit_status.h"
-
 namespace halvo::numkit {
 
 namespace {
+
+// Buckets of an axis index per grid node: a coordinate's cell is then one or two steps from
+// its bucket's start on any but a very uneven grid.
+constexpr int kBucketsPerNode = 16;
 
 // The up to three consecutive grid points used along one axis and the Lagrange weights of
 // the interpolating polynomial through them at the wanted coordinate.
@@ -24,53 +26,68 @@ bool strictlyIncreasing(std::span<const double> values) {
     return true;
 }
 
-Stencil stencilAt(double t, std::span<const double> nodes) {
+// The stencil at t, given the index of the first node above t: centred on the node
+// nearest to t, kept inside the grid.
+Stencil stencilAt(double t, std::span<const double> nodes, std::ptrdiff_t firstAbove) {
     const int n = static_cast<int>(nodes.size());
     Stencil s;
     s.count = std::min(n, 3);
-    // Centre the stencil on the node nearest to t, kept inside the grid.
     int nearest = 0;
     if (n > 1) {
-        const auto upper = std::upper_bound(nodes.begin(), nodes.end(), t) - nodes.begin();
-        const int above = static_cast<int>(std::clamp<std::ptrdiff_t>(upper, 1, n - 1));
-        nearest = std::abs(t - nodes[above - 1]) <= std::abs(nodes[above] - t) ? above - 1 : above;
+        const int above = static_cast<int>(std::clamp<std::ptrdiff_t>(firstAbove, 1, n - 1));
+        const bool lowerIsNearer = std::abs(t - nodes[above - 1]) <= std::abs(nodes[above] - t);
+        nearest = above - static_cast<int>(lowerIsNearer);
     }
     s.first = std::clamp(nearest - 1, 0, n - s.count);
+    const double* p = nodes.data() + s.first;
+    if (s.count == 3) {
+        // The product below written out for three points, each factor as it is there.
+        s.weight[0] = (t - p[1]) / (p[0] - p[1]) * ((t - p[2]) / (p[0] - p[2]));
+        s.weight[1] = (t - p[0]) / (p[1] - p[0]) * ((t - p[2]) / (p[1] - p[2]));
+        s.weight[2] = (t - p[0]) / (p[2] - p[0]) * ((t - p[1]) / (p[2] - p[1]));
+        return s;
+    }
     for (int i = 0; i < s.count; ++i) {
         double w = 1.0;
         for (int j = 0; j < s.count; ++j)
-            if (j != i)
-                w *= (t - nodes[s.first + j]) / (nodes[s.first + i] - nodes[s.first + j]);
+            if (j != i) w *= (t - p[j]) / (p[i] - p[j]);
         s.weight[i] = w;
     }
     return s;
 }
 
-}  // namespace
+Stencil stencilAt(double t, std::span<const double> nodes) {
+    return stencilAt(t, nodes, std::upper_bound(nodes.begin(), nodes.end(), t) - nodes.begin());
+}
 
-double DQD2VL(double x, double y, int nxdata, std::span<const double> xdata, int nydata,
-              std::span<const double> ydata, std::span<const double> fdata, int ldf,
-              bool check) {
+Stencil stencilAt(double t, const GridAxis& axis) {
+    return stencilAt(t, axis.nodes(), axis.firstNodeAbove(t));
+}
+
+// Status of an interpolation on the grid, or of a refused call ({5, 1}).
+KitStatus gridStatus(int nxdata, std::span<const double> xdata, int nydata,
+                     std::span<const double> ydata, std::span<const double> fdata, int ldf,
+                     bool check) {
     const auto nx = static_cast<std::size_t>(std::max(nxdata, 0));
     const auto ny = static_cast<std::size_t>(std::max(nydata, 0));
     if (nxdata < 1 || nydata < 1 || ldf < nxdata || xdata.size() < nx || ydata.size() < ny ||
-        fdata.size() < static_cast<std::size_t>(ldf) * (ny - 1) + nx) {
-        setLastStatus({kTerminal, 1});
-        return NAN;
-    }
-    const auto xs = xdata.first(nx);
-    const auto ys = ydata.first(ny);
-    if (check && !strictlyIncreasing(xs)) {
-        setLastStatus({kFatal, 6});
-        return NAN;
-    }
-    if (check && !strictlyIncreasing(ys)) {
-        setLastStatus({kFatal, 7});
-        return NAN;
-    }
+        fdata.size() < static_cast<std::size_t>(ldf) * (ny - 1) + nx)
+        return {kTerminal, 1};
+    if (check && !strictlyIncreasing(xdata.first(nx))) return {kFatal, 6};
+    if (check && !strictlyIncreasing(ydata.first(ny))) return {kFatal, 7};
+    if (nxdata < 3) return {kWarning, 1};
+    if (nydata < 3) return {kWarning, 2};
+    return {};
+}
 
-    const Stencil sx = stencilAt(x, xs);
-    const Stencil sy = stencilAt(y, ys);
+bool givesValues(KitStatus status) {
+    return status.type != kFatal && status.type != kTerminal;
+}
+
+// The biquadratic on the stencils: the interpolation along x on each of the stencil's
+// y lines, then along y.
+double onStencils(const Stencil& sx, const Stencil& sy, std::span<const double> fdata,
+                  std::size_t ldf) {
     double value = 0.0;
     for (int j = 0; j < sy.count; ++j) {
         double row = 0.0;
@@ -79,13 +96,93 @@ double DQD2VL(double x, double y, int nxdata, std::span<const double> xdata, int
                                         static_cast<std::size_t>(sy.first + j) * ldf];
         value += sy.weight[j] * row;
     }
+    return value;
+}
 
-    if (nxdata < 3)
-        setLastStatus({kWarning, 1});
-    else if (nydata < 3)
-        setLastStatus({kWarning, 2});
-    else
-        setLastStatus({});
+}  // namespace
+
+double DQD2VL(double x, double y, int nxdata, std::span<const double> xdata, int nydata,
+              std::span<const double> ydata, std::span<const double> fdata, int ldf,
+              bool check) {
+    const KitStatus status = gridStatus(nxdata, xdata, nydata, ydata, fdata, ldf, check);
+    setLastStatus(status);
+    if (!givesValues(status)) return NAN;
+    const Stencil sx = stencilAt(x, xdata.first(static_cast<std::size_t>(nxdata)));
+    const Stencil sy = stencilAt(y, ydata.first(static_cast<std::size_t>(nydata)));
+    return onStencils(sx, sy, fdata, static_cast<std::size_t>(ldf));
+}
+
+GridAxis::GridAxis(std::span<const double> nodes) : nodes_(nodes.begin(), nodes.end()) {
+    const auto n = static_cast<int>(nodes_.size());
+    if (n < 2) return;
+    const int buckets = kBucketsPerNode * n;
+    const double lo = nodes_.front();
+    bucketsPerUnit_ = buckets / (nodes_.back() - lo);
+    bucketStart_.resize(static_cast<std::size_t>(buckets));
+    int above = 0;
+    for (int b = 0; b < buckets; ++b) {
+        const double start = lo + b / bucketsPerUnit_;
+        while (above < n && !(start < nodes_[static_cast<std::size_t>(above)])) ++above;
+        bucketStart_[static_cast<std::size_t>(b)] = above;
+    }
+}
+
+int GridAxis::firstNodeAbove(double t) const {
+    const auto n = static_cast<int>(nodes_.size());
+    if (n == 0 || t < nodes_.front()) return 0;
+    if (!(t < nodes_.back())) return n;  // NaN included
+    // The bucket's start is at most a step or two off where rounding of its lower end
+    // or of t's position misplaces it; the walks correct that.
+    const double position = (t - nodes_.front()) * bucketsPerUnit_;
+    const auto buckets = static_cast<int>(bucketStart_.size());
+    const int bucket = position < buckets ? static_cast<int>(position) : buckets - 1;
+    int above = bucketStart_[static_cast<std::size_t>(bucket)];
+    while (above < n && !(t < nodes_[static_cast<std::size_t>(above)])) ++above;
+    while (above > 0 && t < nodes_[static_cast<std::size_t>(above - 1)]) --above;
+    return above;
+}
+
+QuadraticGrid::QuadraticGrid(int nxdata, std::span<const double> xdata, int nydata,
+                             std::span<const double> ydata, std::span<const double> fdata,
+                             int ldf)
+    : status_(gridStatus(nxdata, xdata, nydata, ydata, fdata, ldf, true)) {
+    if (!givesValues(status_)) return;
+    const auto nx = static_cast<std::size_t>(nxdata);
+    const auto ny = static_cast<std::size_t>(nydata);
+    x_ = GridAxis(xdata.first(nx));
+    y_ = GridAxis(ydata.first(ny));
+    f_.resize(nx * ny);
+    for (std::size_t j = 0; j < ny; ++j)
+        for (std::size_t i = 0; i < nx; ++i)
+            f_[i + j * nx] = fdata[i + j * static_cast<std::size_t>(ldf)];
+}
+
+double QuadraticGrid::value(double x, double y) const {
+    if (!givesValues(status_)) return NAN;
+    return onStencils(stencilAt(x, x_), stencilAt(y, y_), f_, x_.nodes().size());
+}
+
+void QuadraticGrid::columnAt(double x, std::span<double> column) const {
+    if (!givesValues(status_)) {
+        std::fill(column.begin(), column.end(), NAN);
+        return;
+    }
+    const Stencil sx = stencilAt(x, x_);
+    const std::size_t nx = x_.nodes().size();
+    for (std::size_t j = 0; j < y_.nodes().size(); ++j) {
+        double row = 0.0;
+        for (int i = 0; i < sx.count; ++i)
+            row += sx.weight[i] * f_[static_cast<std::size_t>(sx.first + i) + j * nx];
+        column[j] = row;
+    }
+}
+
+double QuadraticGrid::alongColumn(std::span<const double> column, double y) const {
+    if (!givesValues(status_)) return NAN;
+    const Stencil sy = stencilAt(y, y_);
+    double value = 0.0;
+    for (int j = 0; j < sy.count; ++j)
+        value += sy.weight[j] * column[static_cast<std::size_t>(sy.first + j)];
     return value;
 }
 

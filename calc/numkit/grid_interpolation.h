@@ -1,6 +1,9 @@
 #pragma once
 
 #include <span>
+#include <vector>
+
+#include "calc/numkit/kit_status.h"
 
 // Quadratic interpolation of a function tabulated on a rectangular grid.
 
@@ -16,5 +19,50 @@ namespace halvo::numkit {
 double DQD2VL(double x, double y, int nxdata, std::span<const double> xdata, int nydata,
               std::span<const double> ydata, std::span<const double> fdata, int ldf,
               bool check);
+
+// Sorted grid coordinates along one axis with a bucket index over their range, so that the
+// grid cell of a coordinate is found in a step or two instead of a search.
+class GridAxis {
+public:
+    GridAxis() = default;
+    explicit GridAxis(std::span<const double> nodes);  // strictly increasing
+
+    std::span<const double> nodes() const { return nodes_; }
+    // Index of the first node above t (nodes().size() when there is none): what
+    // std::upper_bound gives, NaN included.
+    int firstNodeAbove(double t) const;
+
+private:
+    std::vector<double> nodes_;
+    std::vector<int> bucketStart_;  // firstNodeAbove of each bucket's lower end
+    double bucketsPerUnit_ = 0.0;
+};
+
+// One checked grid of one surface, prepared for many interpolations (a quadrature over
+// it): the checks of DQD2VL are made once, and the surface can be reduced to its column at
+// one x, so that a run of values at that x interpolates along y only. Every value equals
+// DQD2VL's with check set, bit for bit, and status() is the status that DQD2VL sets for
+// every point of this grid. The grid data are copied.
+class QuadraticGrid {
+public:
+    QuadraticGrid(int nxdata, std::span<const double> xdata, int nydata,
+                  std::span<const double> ydata, std::span<const double> fdata, int ldf);
+
+    KitStatus status() const { return status_; }
+    // Number of y lines, the size of a column.
+    int columnSize() const { return static_cast<int>(y_.nodes().size()); }
+
+    double value(double x, double y) const;
+    // The interpolation along x at x on every y line (NaN on a faulty grid).
+    void columnAt(double x, std::span<double> column) const;
+    // The value at (x, y) from the column at x.
+    double alongColumn(std::span<const double> column, double y) const;
+
+private:
+    KitStatus status_;
+    GridAxis x_;
+    GridAxis y_;
+    std::vector<double> f_;  // fdata(i, j) at i + j * nx
+};
 
 }  // namespace halvo::numkit

@@ -1,6 +1,15 @@
 #pragma once
 
+#include <boost/math/quadrature/gauss.hpp>
+#include <boost/math/quadrature/gauss_kronrod.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <functional>
+#include <limits>
+
+#include "calc/numkit/kit_status.h"
 
 // Adaptive iterated quadrature over a region with variable inner limits.
 
@@ -26,5 +35,197 @@ inline constexpr int kMaxSubintervals = 500;
 void DTWODQ(const Integrand2D& f, double a, double b, const LimitFunction& g,
             const LimitFunction& h, double errabs, double errrel, int irule, double& result,
             double& errest);
+
+// DTWODQ for an integrand given by its columns: columnAt(x) returns the integrand along y
+// at x, a callable double(double y), made once for each inner integral; g and h are
+// callables double(double x). Integrands that prepare work per x (an interpolation
+// reduced to one column) and need no indirect call per point use this form. Same rule,
+// tolerances, limits, results and status as DTWODQ.
+template <class Columns, class Lower, class Upper>
+void integrateByColumns(Columns&& columnAt, double a, double b, const Lower& g,
+                        const Upper& h, double errabs, double errrel, int irule,
+                        double& result, double& errest);
+
+namespace quadrature_detail {
+
+inline constexpr int kRuleKronrod21 = 2;
+inline constexpr int kKronrodPoints = 21;
+inline constexpr int kGaussPoints = 10;
+inline constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
+inline constexpr double kTiny = std::numeric_limits<double>::min();
+
+// Outcome of one one-dimensional integral, ordered by severity.
+enum class Outcome { converged, intervalTooSmall, limitReached, notFinite };
+
+inline Outcome worse(Outcome a, Outcome b) { return a > b ? a : b; }
+
+// Value of the integrand at one node, with the error of that value when it is itself an
+// integral (the inner integrals of the outer rule).
+struct Sample {
+    double value;
+    double error;
+    Outcome outcome;
+};
+
+struct RuleEstimate {
+    double integral;
+    double error;          // of the rule on this interval
+    double sampleError;    // carried in from the integrand's own errors
+    Outcome outcome;       // worst outcome among the samples
+};
+
+// Gauss-Kronrod 10/21 on [lo, hi], with the error estimate of QUADPACK: the Kronrod-Gauss
+// difference scaled against the mean deviation of the integrand, and never below what
+// rounding of the sum allows.
+template <class Sampler>
+RuleEstimate kronrod21(Sampler& sample, double lo, double hi) {
+    using Kronrod = boost::math::quadrature::gauss_kronrod<double, kKronrodPoints>;
+    using Gauss = boost::math::quadrature::gauss<double, kGaussPoints>;
+    const auto& nodes = Kronrod::abscissa();  // nodes[0] = 0; odd indices are the Gauss nodes
+    const auto& kronrodWeights = Kronrod::weights();
+    const auto& gaussWeights = Gauss::weights();
+
+    const double centre = 0.5 * (lo + hi);
+    const double half = 0.5 * (hi - lo);
+    std::array<double, kKronrodPoints> values{};
+    double sampleError = 0.0;
+    Outcome outcome = Outcome::converged;
+    const auto take = [&](std::size_t slot, double x) {
+        const Sample s = sample(x);
+        values[slot] = s.value;
+        outcome = worse(outcome, s.outcome);
+        return s;
+    };
+
+    const Sample mid = take(0, centre);
+    double kronrod = mid.value * kronrodWeights[0];
+    double gauss = 0.0;
+    double absolute = std::abs(kronrod);
+    sampleError += kronrodWeights[0] * mid.error;
+    for (std::size_t i = 1; i < nodes.size(); ++i) {
+        const Sample right = take(2 * i - 1, centre + half * nodes[i]);
+        const Sample left = take(2 * i, centre - half * nodes[i]);
+        const double pair = right.value + left.value;
+        kronrod += kronrodWeights[i] * pair;
+        absolute += kronrodWeights[i] * (std::abs(right.value) + std::abs(left.value));
+        sampleError += kronrodWeights[i] * (right.error + left.error);
+        if (i % 2 == 1) gauss += gaussWeights[i / 2] * pair;
+    }
+    if (outcome == Outcome::notFinite || !std::isfinite(kronrod))
+        return {NAN, NAN, NAN, Outcome::notFinite};
+
+    const double mean = 0.5 * kronrod;
+    double deviation = kronrodWeights[0] * std::abs(values[0] - mean);
+    for (std::size_t i = 1; i < nodes.size(); ++i)
+        deviation += kronrodWeights[i] *
+                     (std::abs(values[2 * i - 1] - mean) + std::abs(values[2 * i] - mean));
+
+    const double scale = std::abs(half);
+    double error = std::abs((kronrod - gauss) * half);
+    const double deviationScaled = deviation * scale;
+    if (deviationScaled != 0.0 && error != 0.0)
+        error = deviationScaled * std::min(1.0, std::pow(200.0 * error / deviationScaled, 1.5));
+    const double absoluteScaled = absolute * scale;
+    if (absoluteScaled > kTiny / (50.0 * kEpsilon))
+        error = std::max(50.0 * kEpsilon * absoluteScaled, error);
+    return {kronrod * half, error, sampleError * scale, outcome};
+}
+
+struct Subinterval {
+    double lo;
+    double hi;
+    RuleEstimate estimate;
+};
+
+struct Integral {
+    double value;
+    double error;
+    Outcome outcome;
+};
+
+inline bool tooSmallToSplit(double lo, double hi) {
+    const double mid = 0.5 * (lo + hi);
+    const double big = std::max(std::abs(lo), std::abs(hi));
+    return !(std::min(lo, hi) < mid && mid < std::max(lo, hi)) ||
+           std::abs(hi - lo) <= 100.0 * kEpsilon * big + 1000.0 * kTiny;
+}
+
+// Globally adaptive integration over [lo, hi]: the subinterval of largest error estimate
+// is halved until the summed estimate meets the tolerance or the limit is reached.
+template <class Sampler>
+Integral adaptiveIntegral(Sampler& sample, double lo, double hi, double errabs,
+                          double errrel) {
+    if (lo == hi) return {0.0, 0.0, Outcome::converged};
+    std::array<Subinterval, kMaxSubintervals> parts;
+    parts[0] = {lo, hi, kronrod21(sample, lo, hi)};
+    int count = 1;
+
+    while (true) {
+        double value = 0.0;
+        double error = 0.0;
+        double sampleError = 0.0;
+        int worst = 0;
+        Outcome carried = Outcome::converged;
+        for (int i = 0; i < count; ++i) {
+            const RuleEstimate& e = parts[i].estimate;
+            carried = worse(carried, e.outcome);
+            value += e.integral;
+            error += e.error;
+            sampleError += e.sampleError;
+            if (e.error > parts[worst].estimate.error) worst = i;
+        }
+        if (carried == Outcome::notFinite || !std::isfinite(value))
+            return {NAN, NAN, Outcome::notFinite};
+        const Integral current{value, error + sampleError, carried};
+        if (error <= std::max(errabs, errrel * std::abs(value))) return current;
+        if (count == kMaxSubintervals)
+            return {value, error + sampleError, worse(carried, Outcome::limitReached)};
+        const Subinterval split = parts[worst];
+        if (tooSmallToSplit(split.lo, split.hi))
+            return {value, error + sampleError, worse(carried, Outcome::intervalTooSmall)};
+
+        const double mid = 0.5 * (split.lo + split.hi);
+        parts[worst] = {split.lo, mid, kronrod21(sample, split.lo, mid)};
+        parts[count] = {mid, split.hi, kronrod21(sample, mid, split.hi)};
+        ++count;
+    }
+}
+
+KitStatus statusOf(Outcome outcome);
+
+}  // namespace quadrature_detail
+
+template <class Columns, class Lower, class Upper>
+void integrateByColumns(Columns&& columnAt, double a, double b, const Lower& g,
+                        const Upper& h, double errabs, double errrel, int irule,
+                        double& result, double& errest) {
+    using namespace quadrature_detail;
+    if (irule != kRuleKronrod21 || !(errabs >= 0.0) || !(errrel >= 0.0)) {
+        result = NAN;
+        errest = NAN;
+        setLastStatus({kTerminal, 1});
+        return;
+    }
+
+    // Each outer node is the inner integral over y at that x.
+    auto innerIntegral = [&](double x) -> Sample {
+        const double lo = g(x);
+        const double hi = h(x);
+        if (!std::isfinite(lo) || !std::isfinite(hi)) return {NAN, NAN, Outcome::notFinite};
+        if (lo == hi) return {0.0, 0.0, Outcome::converged};
+        auto&& column = columnAt(x);
+        auto atY = [&column](double y) -> Sample {
+            const double v = column(y);
+            return {v, 0.0, std::isfinite(v) ? Outcome::converged : Outcome::notFinite};
+        };
+        const Integral inner = adaptiveIntegral(atY, lo, hi, errabs, errrel);
+        return {inner.value, inner.error, inner.outcome};
+    };
+
+    const Integral outer = adaptiveIntegral(innerIntegral, a, b, errabs, errrel);
+    result = outer.value;
+    errest = outer.error;
+    setLastStatus(statusOf(outer.outcome));
+}
 
 }  // namespace halvo::numkit

@@ -248,6 +248,47 @@ TEST(TargetLoad, ErrorsEndTheCallWithTheirCodeAndReleaseTheGrids) {
     }
 }
 
+TEST(TargetIntegrands, PreparedColumnsGiveTheIntegrandsValuesAndCodes) {
+    // A 4 x 5 grid cut to zero at its edge, with wetness that the parabolas swing beyond [0, 1].
+    TRGGRIDS.XDATA = {0.0, 0.4, 1.0, 1.5};
+    TRGGRIDS.YDATA = {0.0, 0.1, 0.25, 0.6, 0.7};
+    TRGGRIDS.FDATA_P = {5e5, 4e5, 3e5, 1e5, 6e5, 5e5, 2e5, 0, 4e5, 3e5, 1e5, 0, 1e5, 0, 0, 0, 0, 0, 0, 0};
+    TRGGRIDS.FDATA_T = {300, 290, 280, 270, 300, 295, 285, 0, 280, 270, 260, 0, 250, 0, 0, 0, 0, 0, 0, 0};
+    TRGGRIDS.FDATA_W = {0.9, 1.0, 1.0, 0.8, 1.0, 1.0, 0.7, 0, 0.5, 0.2, 0.1, 0, 0.1, 0, 0, 0, 0, 0, 0, 0};
+    TRGCOM.NXG = 4;
+    TRGCOM.NYG = 5;
+    struct Surface {
+        TargetSurface kind;
+        double (*integrand)(double, double);
+    };
+    const Surface surfaces[] = {{TargetSurface::pressure, &TRGFP},
+                                {TargetSurface::temperature, &TRGFT},
+                                {TargetSurface::wetness, &TRGFW}};
+    for (const Surface& surface : surfaces) {
+        TargetSurfaceColumns columns(surface.kind);
+        for (double x : {0.0, 0.2, 0.7, 1.25, 1.5, 1.9}) {
+            const auto column = columns(x);
+            for (double y : {0.0, 0.05, 0.175, 0.42, 0.65, 0.7, 0.8}) {
+                const double expected = surface.integrand(x, y);
+                TRGCOM.IERRT = -1;
+                EXPECT_EQ(column(y), expected) << "(" << x << ", " << y << ")";
+                EXPECT_EQ(TRGCOM.IERRT, 0);
+            }
+        }
+    }
+    // A faulty grid: no values, and the integrands' code at every point.
+    TRGGRIDS.XDATA = {0.0, 0.4, 0.4, 1.5};
+    TargetSurfaceColumns badX(TargetSurface::pressure);
+    EXPECT_TRUE(std::isnan(badX(0.3)(0.2)));
+    EXPECT_EQ(TRGCOM.IERRT, kGridXNotIncreasing);
+    TRGGRIDS.XDATA = {0.0, 0.4, 1.0, 1.5};
+    TRGGRIDS.YDATA = {0.0, 0.1, 0.1, 0.6, 0.7};
+    TargetSurfaceColumns badY(TargetSurface::wetness);
+    EXPECT_TRUE(std::isnan(badY(0.3)(0.2)));
+    EXPECT_EQ(TRGCOM.IERRT, kGridYNotIncreasing);
+    TRGGRIDS = TargetGrids{};
+}
+
 TEST(TargetIntegrands, InterpolateOnACheckedGridAndReportItsFaults) {
     TRGGRIDS.XDATA = {0.0, 1.0, 2.0};
     TRGGRIDS.YDATA = {0.0, 1.0, 2.0};

@@ -102,5 +102,94 @@ TEST(GridInterpolation, RefusesInconsistentSizes) {
     EXPECT_EQ(N1RTY(1), 5);
 }
 
+// Coordinates that probe every cell of an axis: its nodes, the points halfway between
+// them (where the stencil moves on), their floating-point neighbours, and points
+// beyond both ends.
+std::vector<double> probesOf(const std::vector<double>& nodes) {
+    std::vector<double> probes;
+    const auto around = [&](double t) {
+        probes.push_back(std::nextafter(t, -INFINITY));
+        probes.push_back(t);
+        probes.push_back(std::nextafter(t, INFINITY));
+    };
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        around(nodes[i]);
+        if (i + 1 < nodes.size()) around(0.5 * (nodes[i] + nodes[i + 1]));
+    }
+    const double range = nodes.back() - nodes.front();
+    for (double t : {nodes.front() - range, nodes.front() - 1e-300, nodes.back() + 1e-12, nodes.back() + 10 * range})
+        probes.push_back(t);
+    return probes;
+}
+
+void expectSameValue(double prepared, double expected) {
+    if (std::isnan(expected))
+        EXPECT_TRUE(std::isnan(prepared));
+    else
+        EXPECT_EQ(prepared, expected);
+}
+
+TEST(PreparedGrid, GivesTheValuesOfDQD2VLBitForBit) {
+    // An even axis, and one with clustered nodes that many buckets of the index skip.
+    const Grid even(biquadratic);
+    Grid clustered([](double x, double y) { return std::sin(x) * std::cos(3.0 * y) + x * y; });
+    clustered.x = {0.0, 1e-9, 2e-9, 1.0, 1000.0};
+    clustered.y = {-5.0, 4.0, 4.0 + 1e-7, 4.5};
+    for (std::size_t j = 0; j < clustered.y.size(); ++j)
+        for (std::size_t i = 0; i < clustered.x.size(); ++i)
+            clustered.f[i + j * clustered.ldf] = std::sin(clustered.x[i]) + 3.0 * clustered.y[j] * clustered.x[i];
+    for (const Grid* grid : {&even, static_cast<const Grid*>(&clustered)}) {
+        const int nx = static_cast<int>(grid->x.size());
+        const int ny = static_cast<int>(grid->y.size());
+        const QuadraticGrid prepared(nx, grid->x, ny, grid->y, grid->f, grid->ldf);
+        EXPECT_EQ(prepared.status().type, 0);
+        ASSERT_EQ(prepared.columnSize(), ny);
+        std::vector<double> column(static_cast<std::size_t>(ny));
+        std::vector<double> xs = probesOf(grid->x), ys = probesOf(grid->y);
+        xs.push_back(NAN);
+        ys.push_back(NAN);
+        for (double x : xs) {
+            prepared.columnAt(x, column);
+            for (double y : ys) {
+                SCOPED_TRACE(testing::Message() << "(" << x << ", " << y << ")");
+                const double expected = grid->at(x, y);
+                expectSameValue(prepared.value(x, y), expected);
+                expectSameValue(prepared.alongColumn(column, y), expected);
+            }
+        }
+    }
+}
+
+TEST(PreparedGrid, ReportsTheStatusOfDQD2VLAndNoValuesOnAFaultyGrid) {
+    Grid grid(biquadratic);
+    struct Case {
+        const char* name;
+        std::vector<double> x, y;
+        int ldf;
+    };
+    const Case cases[] = {
+        {"good grid", grid.x, grid.y, grid.ldf},
+        {"x not increasing", {0.0, 0.3, 0.3, 1.2, 2.5}, grid.y, grid.ldf},
+        {"y not increasing", grid.x, {-1.0, 0.5, 0.4, 2.0}, grid.ldf},
+        {"two x values", {0.0, 0.3}, grid.y, grid.ldf},
+        {"two y values", grid.x, {-1.0, 0.0}, grid.ldf},
+        {"leading dimension too small", grid.x, grid.y, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int nx = static_cast<int>(c.x.size());
+        const int ny = static_cast<int>(c.y.size());
+        const double expected = DQD2VL(0.7, 0.2, nx, c.x, ny, c.y, grid.f, c.ldf, true);
+        const KitStatus status = lastStatus();
+        const QuadraticGrid prepared(nx, c.x, ny, c.y, grid.f, c.ldf);
+        EXPECT_EQ(prepared.status().type, status.type);
+        EXPECT_EQ(prepared.status().code, status.code);
+        std::vector<double> column(static_cast<std::size_t>(prepared.columnSize()));
+        prepared.columnAt(0.7, column);
+        expectSameValue(prepared.value(0.7, 0.2), expected);
+        expectSameValue(prepared.alongColumn(column, 0.2), expected);
+    }
+}
+
 }  // namespace
 }  // namespace halvo::numkit

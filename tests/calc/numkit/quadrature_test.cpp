@@ -149,6 +149,47 @@ TEST(Quadrature, StatusIsTheQuadraturesOwnAfterKitCallsInTheIntegrand) {
     EXPECT_EQ(r.status.type, 0);
 }
 
+TEST(Quadrature, ByColumnsIsDTWODQWithOneColumnPerInnerIntegral) {
+    struct Case {
+        std::string name;
+        Integrand2D f;
+        LimitFunction h;
+    };
+    const std::vector<Case> cases = {
+        {"smooth over a curved region", [](double x, double y) { return std::exp(-x) * std::cos(3.0 * y); },
+         [](double x) { return 1.0 - 0.5 * x * x; }},
+        {"a step that subdivides", [](double x, double y) { return y < 0.3 + 0.2 * x ? 2.0 : 0.0; },
+         [](double) { return 1.0; }},
+        {"inner singularity to the limit", [](double, double y) { return 1.0 / y; }, [](double) { return 1.0; }},
+        {"empty inner ranges", [](double, double) { return 1.0; }, [](double x) { return x < 0.5 ? 0.0 : x; }},
+    };
+    const auto zero = [](double) { return 0.0; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QuadratureResult expected = integrate(c.f, 0.0, 1.0, zero, c.h, 1e-3, 1e-3);
+        int columns = 0;
+        int innerIntegrals = 0;
+        const auto columnAt = [&](double x) {
+            ++columns;
+            return [&c, x](double y) { return c.f(x, y); };
+        };
+        const auto counted = [&](double x) {
+            const double hi = c.h(x);
+            if (hi != 0.0) ++innerIntegrals;
+            return hi;
+        };
+        double result = NAN;
+        double errest = NAN;
+        setLastStatus({9, 9});
+        integrateByColumns(columnAt, 0.0, 1.0, zero, counted, 1e-3, 1e-3, 2, result, errest);
+        EXPECT_EQ(result, expected.value);
+        EXPECT_EQ(errest, expected.errest);
+        EXPECT_EQ(lastStatus().type, expected.status.type);
+        EXPECT_EQ(lastStatus().code, expected.status.code);
+        EXPECT_EQ(columns, innerIntegrals);
+    }
+}
+
 TEST(Quadrature, RefusesOtherRulesAndNegativeTolerances) {
     double result = 0.0;
     double errest = 0.0;
