@@ -1,6 +1,7 @@
 // IF97 region 1: compressed liquid, Gibbs equation in (pi, tau).
 #include "calc/properties/if97_basic.h"
 #include "calc/properties/if97_equation_forms.h"
+#include "calc/properties/if97_state_outputs.h"
 #include "calc/properties/if97_term_sums.h"
 #include "calc/properties/tables/if97_region1_coefficients.h"
 
@@ -29,15 +30,7 @@ If97State if97Region1(double p, double t)
 void IF97R1(const double& P, const double& T, double& G, double& V, double& U, double& S,
             double& H, double& CP, double& CV, double& W)
 {
-    const If97State st = if97Region1(P, T);
-    G = st.g;
-    V = st.v;
-    U = st.u;
-    S = st.s;
-    H = st.h;
-    CP = st.cp;
-    CV = st.cv;
-    W = st.w;
+    writeGibbsState(if97Region1(P, T), G, V, U, S, H, CP, CV, W);
 }
 
 }  // namespace halvo::properties

@@ -3,6 +3,7 @@
 
 #include "calc/properties/if97_basic.h"
 #include "calc/properties/if97_equation_forms.h"
+#include "calc/properties/if97_state_outputs.h"
 #include "calc/properties/if97_term_sums.h"
 #include "calc/properties/tables/if97_region2_coefficients.h"
 
@@ -33,15 +34,7 @@ If97State if97Region2(double p, double t)
 void IF97R2(const double& P, const double& T, double& G, double& V, double& U, double& S,
             double& H, double& CP, double& CV, double& W)
 {
-    const If97State st = if97Region2(P, T);
-    G = st.g;
-    V = st.v;
-    U = st.u;
-    S = st.s;
-    H = st.h;
-    CP = st.cp;
-    CV = st.cv;
-    W = st.w;
+    writeGibbsState(if97Region2(P, T), G, V, U, S, H, CP, CV, W);
 }
 
 }  // namespace halvo::properties

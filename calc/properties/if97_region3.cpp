@@ -3,6 +3,7 @@
 
 #include "calc/properties/if97_basic.h"
 #include "calc/properties/if97_equation_forms.h"
+#include "calc/properties/if97_state_outputs.h"
 #include "calc/properties/if97_term_sums.h"
 #include "calc/properties/tables/if97_region3_coefficients.h"
 
@@ -23,15 +24,7 @@ If97State if97Region3(double rho, double t)
 void IF97R3(const double& RHO, const double& T, double& P, double& F, double& U, double& S,
             double& H, double& CP, double& CV, double& W)
 {
-    const If97State st = if97Region3(RHO, T);
-    P = st.p;
-    F = st.f;
-    U = st.u;
-    S = st.s;
-    H = st.h;
-    CP = st.cp;
-    CV = st.cv;
-    W = st.w;
+    writeHelmholtzState(if97Region3(RHO, T), P, F, U, S, H, CP, CV, W);
 }
 
 }  // namespace halvo::properties

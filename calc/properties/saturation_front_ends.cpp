@@ -1,6 +1,8 @@
 #include "calc/properties/saturation_front_ends.h"
 
+#include "calc/properties/if97_basic.h"
 #include "calc/properties/if97_inversions.h"
+#include "calc/properties/if97_state_outputs.h"
 #include "calc/properties/property_records.h"
 #include "calc/properties/wsperr.h"
 
@@ -89,18 +91,6 @@ bool checkSaturationPressure(int phase, int icode, double p) {
     if (saturationPressureInRange(p)) return true;
     WSPERR(phase, icode, 4002, kSaturationMinPressure, kSaturationMaxPressure, p);
     return false;
-}
-
-void writeGibbsState(const If97State& state, double& G, double& V, double& U, double& S,
-                     double& H, double& CP, double& CV, double& W) {
-    G = state.g;
-    V = state.v;
-    U = state.u;
-    S = state.s;
-    H = state.h;
-    CP = state.cp;
-    CV = state.cv;
-    W = state.w;
 }
 
 void WSPSAT(const int& PHASE, const int& KIND, double& P, double& T, double& G, double& V,

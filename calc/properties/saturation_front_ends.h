@@ -3,8 +3,6 @@
 // saturation line's limits shared by the saturation and wet-steam front ends.
 // P in Pa, T in degC, specific quantities per kg.
 
-#include "calc/properties/if97_basic.h"
-
 namespace halvo::properties {
 
 inline constexpr double kSaturationMinTemperature = 0.0;      // degC
@@ -21,10 +19,6 @@ bool saturationPressureInRange(double p);
 // shown phase and input code; true when the value is accepted.
 bool checkSaturationTemperature(int phase, int icode, double t);
 bool checkSaturationPressure(int phase, int icode, double p);
-
-// Writes the state of one region's Gibbs equation to the caller's outputs.
-void writeGibbsState(const If97State& state, double& G, double& V, double& U, double& S,
-                     double& H, double& CP, double& CV, double& W);
 
 // Saturated liquid (PHASE 1) or vapour (PHASE 2) by KIND 1 T, 2 P, 4 S, 5 H.
 // KIND 1 and 2 write P or T for every PHASE; the state only for PHASE 1 or 2.

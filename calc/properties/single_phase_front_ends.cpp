@@ -6,6 +6,7 @@
 #include "calc/properties/if97_basic.h"
 #include "calc/properties/if97_inversions.h"
 #include "calc/properties/if97_region_search.h"
+#include "calc/properties/if97_state_outputs.h"
 #include "calc/properties/property_records.h"
 #include "calc/properties/saturation_front_ends.h"
 #include "calc/properties/wsperr.h"
