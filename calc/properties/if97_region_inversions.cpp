@@ -5,6 +5,7 @@
 #include "calc/properties/if97_basic.h"
 #include "calc/properties/if97_inversions.h"
 #include "calc/properties/if97_solve.h"
+#include "calc/properties/if97_state_outputs.h"
 #include "calc/properties/property_records.h"
 
 namespace halvo::properties {
@@ -21,33 +22,12 @@ constexpr int kSystemItmax = 100;
 
 constexpr double kRegion5Guess = 1073.15;  // degC
 
-// Writes a region 5 state except its free Helmholtz energy.
-void writeRegion5(const If97State& st, double& G, double& V, double& U, double& S, double& H,
-                  double& CP, double& CV, double& W)
-{
-    G = st.g;
-    V = st.v;
-    U = st.u;
-    S = st.s;
-    H = st.h;
-    CP = st.cp;
-    CV = st.cv;
-    W = st.w;
-}
-
-// Writes a region 3 state: P recomputed, F, U, S, H, CP, CV, W, V = 1/rho.
+// Writes a region 3 state: V = 1/rho, then P recomputed, F, U, S, H, CP, CV, W.
 void writeRegion3(const If97State& st, double& P, double& F, double& V, double& U, double& S,
                   double& H, double& CP, double& CV, double& W)
 {
-    P = st.p;
-    F = st.f;
     V = st.v;
-    U = st.u;
-    S = st.s;
-    H = st.h;
-    CP = st.cp;
-    CV = st.cv;
-    W = st.w;
+    writeHelmholtzState(st, P, F, U, S, H, CP, CV, W);
 }
 
 // The initial guess of the region 3 inversions: the region 2 state on the
@@ -65,11 +45,36 @@ BoundaryGuess boundaryGuess(double p)
     return {1.0 / v23, t23, v23};
 }
 
-bool systemResidual(void (*residual)(std::span<const double>, std::span<double>, int),
-                    std::span<const double> x, std::span<double> f)
+using Region5Residual = double (*)(const double&);
+using Region3Residual = void (*)(std::span<const double>, std::span<double>, int);
+
+// Region 5 at pressure P: T from the residual, whose target the caller has
+// stored in IF97TGT, then the state at (P, T).
+void solveRegion5(Region5Residual residual, int inputCode, double p, double& T, double& G,
+                  double& V, double& U, double& S, double& H, double& CP, double& CV, double& W)
 {
-    residual(x, f, 2);
-    return true;
+    double t = 0.0;
+    if (!if97::findZero([residual](double x) { return residual(x); }, kZeroSettings,
+                        kRegion5Guess, t, kImplicitPhase, inputCode))
+        return;
+    T = t;
+    writeGibbsState(if97Region5(p, t), G, V, U, S, H, CP, CV, W);
+}
+
+// Region 3: (rho, T) from the two residuals, whose targets the caller has
+// stored in IF97TGT, starting at the boundary guess; then the state.
+void solveRegion3(Region3Residual residual, int inputCode, const BoundaryGuess& guess, double& P,
+                  double& T, double& F, double& V, double& U, double& S, double& H, double& CP,
+                  double& CV, double& W)
+{
+    double x[2];
+    if (!if97::solveSystem([residual](std::span<const double> xs, std::span<double> f) {
+            residual(xs, f, 2);
+            return true;
+        }, kSystemErrrel, kSystemItmax, {guess.rho, guess.t}, x, kImplicitPhase, inputCode))
+        return;
+    T = x[1];
+    writeRegion3(if97Region3(x[0], x[1]), P, F, V, U, S, H, CP, CV, W);
 }
 }  // namespace
 
@@ -106,24 +111,14 @@ void IF97T5PH(const double& P, double& H, double& T, double& G, double& /*F*/, d
               double& U, double& S, double& CP, double& CV, double& W)
 {
     IF97TGT.t5ph = {P, H};
-    double t = 0.0;
-    if (!if97::findZero([](double x) { return IF97T5PHF(x); }, kZeroSettings, kRegion5Guess, t,
-                        kImplicitPhase, kInputCodePH))
-        return;
-    T = t;
-    writeRegion5(if97Region5(P, t), G, V, U, S, H, CP, CV, W);
+    solveRegion5(IF97T5PHF, kInputCodePH, P, T, G, V, U, S, H, CP, CV, W);
 }
 
 void IF97T5PS(const double& P, double& S, double& T, double& G, double& /*F*/, double& V,
               double& U, double& H, double& CP, double& CV, double& W)
 {
     IF97TGT.t5ps = {P, S};
-    double t = 0.0;
-    if (!if97::findZero([](double x) { return IF97T5PSF(x); }, kZeroSettings, kRegion5Guess, t,
-                        kImplicitPhase, kInputCodePS))
-        return;
-    T = t;
-    writeRegion5(if97Region5(P, t), G, V, U, S, H, CP, CV, W);
+    solveRegion5(IF97T5PSF, kInputCodePS, P, T, G, V, U, S, H, CP, CV, W);
 }
 
 void IF97R3PT(double& P, const double& T, double& /*G*/, double& F, double& V, double& U,
@@ -145,13 +140,7 @@ void IF97R3PH(double& P, double& H, double& T, double& /*G*/, double& F, double&
     const BoundaryGuess guess = boundaryGuess(P);
     V = guess.v;
     IF97TGT.r3ph = {P, H};
-    double x[2];
-    if (!if97::solveSystem([](std::span<const double> xs, std::span<double> f) {
-            return systemResidual(IF97R3PHF, xs, f);
-        }, kSystemErrrel, kSystemItmax, {guess.rho, guess.t}, x, kImplicitPhase, kInputCodePH))
-        return;
-    T = x[1];
-    writeRegion3(if97Region3(x[0], x[1]), P, F, V, U, S, H, CP, CV, W);
+    solveRegion3(IF97R3PHF, kInputCodePH, guess, P, T, F, V, U, S, H, CP, CV, W);
 }
 
 void IF97R3PS(double& P, double& S, double& T, double& /*G*/, double& F, double& V, double& U,
@@ -160,13 +149,7 @@ void IF97R3PS(double& P, double& S, double& T, double& /*G*/, double& F, double&
     const BoundaryGuess guess = boundaryGuess(P);
     V = guess.v;
     IF97TGT.r3ps = {P, S};
-    double x[2];
-    if (!if97::solveSystem([](std::span<const double> xs, std::span<double> f) {
-            return systemResidual(IF97R3PSF, xs, f);
-        }, kSystemErrrel, kSystemItmax, {guess.rho, guess.t}, x, kImplicitPhase, kInputCodePS))
-        return;
-    T = x[1];
-    writeRegion3(if97Region3(x[0], x[1]), P, F, V, U, S, H, CP, CV, W);
+    solveRegion3(IF97R3PSF, kInputCodePS, guess, P, T, F, V, U, S, H, CP, CV, W);
 }
 
 }  // namespace halvo::properties
