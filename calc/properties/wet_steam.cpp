@@ -13,6 +13,8 @@ namespace halvo::properties {
 namespace {
 
 constexpr int kWetSteam = 3;
+constexpr int kCodePS = 24;
+constexpr int kCodePH = 25;
 constexpr double kMinWetEntropy = 0.01;     // J/(kg K), input range of (S, x)
 constexpr double kMaxWetEntropy = 9160.0;
 constexpr double kLowerTolerance = 0.999;   // admits a value just below the liquid's
@@ -27,6 +29,35 @@ SaturatedPair saturatedPair(double p, double t) { return {if97Region1(p, t), if9
 
 double mix(double x, double liquid, double vapour) { return x * vapour + (1.0 - x) * liquid; }
 
+// Writes the mixture of dryness x: V, U, S, H, CP, CV.
+void writeMixture(double x, const SaturatedPair& sat, double& V, double& U, double& S, double& H,
+                  double& CP, double& CV) {
+    V = mix(x, sat.liquid.v, sat.vapour.v);
+    U = mix(x, sat.liquid.u, sat.vapour.u);
+    S = mix(x, sat.liquid.s, sat.vapour.s);
+    H = mix(x, sat.liquid.h, sat.vapour.h);
+    CP = mix(x, sat.liquid.cp, sat.vapour.cp);
+    CV = mix(x, sat.liquid.cv, sat.vapour.cv);
+}
+
+// The wet state at pressure p whose enthalpy or entropy (`quantity`) is
+// `value`: writes T, then the dryness by the lever rule clamped to 0..1.
+// False after error 4002 (pressure) or `rangeError` (value outside the
+// saturated values, within the tolerances).
+bool wetStateByPressure(int icode, int rangeError, double p, double value,
+                        double If97State::*quantity, double& T, double& x, SaturatedPair& sat) {
+    if (!checkSaturationPressure(kWetSteam, icode, p)) return false;
+    T = if97SaturationTemperature(p);
+    sat = saturatedPair(p, T);
+    const double liquid = sat.liquid.*quantity, vapour = sat.vapour.*quantity;
+    if (!(value >= kLowerTolerance * liquid && value <= kUpperTolerance * vapour)) {
+        WSPERR(kWetSteam, icode, rangeError, liquid, vapour, value);
+        return false;
+    }
+    x = std::clamp((value - liquid) / (vapour - liquid), 0.0, 1.0);
+    return true;
+}
+
 }  // namespace
 
 void WSPTPX(const int& PHASE, const int& ICODE, const double& X, double& P, double& T, double& V,
@@ -38,13 +69,7 @@ void WSPTPX(const int& PHASE, const int& ICODE, const double& X, double& P, doub
         if (!checkSaturationPressure(PHASE, ICODE, P)) return;
         T = if97SaturationTemperature(P);
     }
-    const SaturatedPair sat = saturatedPair(P, T);
-    V = mix(X, sat.liquid.v, sat.vapour.v);
-    U = mix(X, sat.liquid.u, sat.vapour.u);
-    S = mix(X, sat.liquid.s, sat.vapour.s);
-    H = mix(X, sat.liquid.h, sat.vapour.h);
-    CP = mix(X, sat.liquid.cp, sat.vapour.cp);
-    CV = mix(X, sat.liquid.cv, sat.vapour.cv);
+    writeMixture(X, saturatedPair(P, T), V, U, S, H, CP, CV);
 }
 
 void WSPSX(const int& ICODE, const double& X, double& P, double& T, double& V, double& U,
@@ -58,12 +83,8 @@ void WSPSX(const int& ICODE, const double& X, double& P, double& T, double& V, d
     if (WSPCOM.IERRW != 0) return;
     P = p;
     T = if97SaturationTemperature(P);
-    const SaturatedPair sat = saturatedPair(P, T);
-    V = mix(X, sat.liquid.v, sat.vapour.v);
-    U = mix(X, sat.liquid.u, sat.vapour.u);
-    H = mix(X, sat.liquid.h, sat.vapour.h);
-    CP = mix(X, sat.liquid.cp, sat.vapour.cp);
-    CV = mix(X, sat.liquid.cv, sat.vapour.cv);
+    double unusedS = 0.0;
+    writeMixture(X, saturatedPair(P, T), V, U, unusedS, H, CP, CV);
 }
 
 void WSPHX(const int& ICODE, double&, double&, double&, double&, double&, double&, double&,
@@ -73,42 +94,22 @@ void WSPHX(const int& ICODE, double&, double&, double&, double&, double&, double
 
 void WSPWETPH(double& X, const double& P, double& T, double& V, double& U, double& S,
               const double& H, double& CP, double& CV) {
-    constexpr int kCode = 25;
-    if (!checkSaturationPressure(kWetSteam, kCode, P)) return;
-    T = if97SaturationTemperature(P);
-    const SaturatedPair sat = saturatedPair(P, T);
-    const double hl = sat.liquid.h, hv = sat.vapour.h;
-    if (!(H >= kLowerTolerance * hl && H <= kUpperTolerance * hv)) {
-        WSPERR(kWetSteam, kCode, 5002, hl, hv, H);
-        return;
-    }
-    const double x = std::clamp((H - hl) / (hv - hl), 0.0, 1.0);
+    SaturatedPair sat;
+    double x = 0.0;
+    if (!wetStateByPressure(kCodePH, 5002, P, H, &If97State::h, T, x, sat)) return;
     X = x;
-    V = mix(x, sat.liquid.v, sat.vapour.v);
-    U = mix(x, sat.liquid.u, sat.vapour.u);
-    S = mix(x, sat.liquid.s, sat.vapour.s);
-    CP = mix(x, sat.liquid.cp, sat.vapour.cp);
-    CV = mix(x, sat.liquid.cv, sat.vapour.cv);
+    double unusedH = 0.0;
+    writeMixture(x, sat, V, U, S, unusedH, CP, CV);
 }
 
 void WSPWETPS(double& X, const double& P, double& T, double& V, double& U, const double& S,
               double& H, double& CP, double& CV) {
-    constexpr int kCode = 24;
-    if (!checkSaturationPressure(kWetSteam, kCode, P)) return;
-    T = if97SaturationTemperature(P);
-    const SaturatedPair sat = saturatedPair(P, T);
-    const double sl = sat.liquid.s, sv = sat.vapour.s;
-    if (!(S >= kLowerTolerance * sl && S <= kUpperTolerance * sv)) {
-        WSPERR(kWetSteam, kCode, 5001, sl, sv, S);
-        return;
-    }
-    const double x = std::clamp((S - sl) / (sv - sl), 0.0, 1.0);
+    SaturatedPair sat;
+    double x = 0.0;
+    if (!wetStateByPressure(kCodePS, 5001, P, S, &If97State::s, T, x, sat)) return;
     X = x;
-    V = mix(x, sat.liquid.v, sat.vapour.v);
-    U = mix(x, sat.liquid.u, sat.vapour.u);
-    H = mix(x, sat.liquid.h, sat.vapour.h);
-    CP = mix(x, sat.liquid.cp, sat.vapour.cp);
-    CV = mix(x, sat.liquid.cv, sat.vapour.cv);
+    double unusedS = 0.0;
+    writeMixture(x, sat, V, U, unusedS, H, CP, CV);
 }
 
 void WSPWETTR(const int& KIND, const double& X, double& P, double& T, double& COND, double& VISC) {
