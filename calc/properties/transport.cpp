@@ -62,6 +62,24 @@ bool inRange(const RangeBand (&bands)[N], double rho, double t, double p) {
     return false;
 }
 
+struct ReducedState {
+    double tbar;    // T / T*
+    double rhobar;  // rho / rho*
+};
+
+// The reduced temperature and density of (rho, T); false after reporting
+// `rangeError` when the state lies in none of the bands.
+template <std::size_t N>
+bool reducedState(const RangeBand (&bands)[N], int rangeError, double rho, double t, double p,
+                  ReducedState& reduced) {
+    if (!inRange(bands, rho, t, p)) {
+        WSPERR(kNoPhase, 0, rangeError, rho, t, p);
+        return false;
+    }
+    reduced = {(t + kKelvinOffset) / tc::kReducingTemperature, rho / tc::kReducingDensity};
+    return true;
+}
+
 // sqrt(Tbar) / sum c_k Tbar^-k
 double diluteGasTerm(const std::array<double, 4>& c, double tbar) {
     double sum = 0.0, power = 1.0;
@@ -119,23 +137,17 @@ bool enhancementState(double rho, double t, double p, If97State& state, bool& re
 }  // namespace
 
 double WSPVISC(const double& RHO, const double& T, const double& P) {
-    if (!inRange(kViscosityBands, RHO, T, P)) {
-        WSPERR(kNoPhase, 0, 6003, RHO, T, P);
-        return 0.0;
-    }
-    const double tbar = (T + kKelvinOffset) / tc::kReducingTemperature;
-    const double rhobar = RHO / tc::kReducingDensity;
+    ReducedState reduced;
+    if (!reducedState(kViscosityBands, 6003, RHO, T, P, reduced)) return 0.0;
+    const auto [tbar, rhobar] = reduced;
     return tc::kReducingViscosity * diluteGasTerm(tc::kViscosityH, tbar) *
            residualTerm(tc::kViscosityHij, tbar, rhobar);
 }
 
 double WSPCOND(const double& RHO, const double& T, const double& P) {
-    if (!inRange(kConductivityBands, RHO, T, P)) {
-        WSPERR(kNoPhase, 0, 6001, RHO, T, P);
-        return 0.0;
-    }
-    const double tbar = (T + kKelvinOffset) / tc::kReducingTemperature;
-    const double rhobar = RHO / tc::kReducingDensity;
+    ReducedState reduced;
+    if (!reducedState(kConductivityBands, 6001, RHO, T, P, reduced)) return 0.0;
+    const auto [tbar, rhobar] = reduced;
     const double background = diluteGasTerm(tc::kConductivityL, tbar) *
                               residualTerm(tc::kConductivityLij, tbar, rhobar);
 
