@@ -21,6 +21,26 @@ bool isSaturatedPhase(int phase) { return phase == kLiquid || phase == kSteam; }
 bool isKnownPhase(int phase) { return phase >= kImplicit && phase <= kWetSteam; }
 bool isSinglePhase(int phase) { return phase >= kImplicit && phase <= kSteam; }
 
+// The phase error of a saturation call by T, P, S or H (ICODE 1, 2, 4, 5)
+// with a phase other than 1 or 2, and the input value that error shows.
+int saturationPhaseError(int icode) {
+    switch (icode) {
+        case 1: return 901;
+        case 2: return 902;
+        case 4: return 903;
+        default: return 904;
+    }
+}
+
+double saturationInput(int icode, double p, double t, double s, double h) {
+    switch (icode) {
+        case 1: return t;
+        case 2: return p;
+        case 4: return s;
+        default: return h;
+    }
+}
+
 // Density of the state for the transport equations; 0.0 (which they refuse)
 // when the volume is zero or not finite.
 double densityOfVolume(double v) { return std::isfinite(v) && v != 0.0 ? 1.0 / v : 0.0; }
@@ -40,20 +60,14 @@ void WATERSTEAMPROP(const int& PHASE, const int& ICODE, double& X, double& P, do
     double shown1 = 0.0, shown2 = 0.0;
     switch (ICODE) {
         case 1:
-            WSPSAT(PHASE, ICODE, P, T, G, V, U, S, H, CP, CV, W);
-            if (!isSaturatedPhase(PHASE)) { phaseError = 901; shown1 = T; }
-            break;
         case 2:
-            WSPSAT(PHASE, ICODE, P, T, G, V, U, S, H, CP, CV, W);
-            if (!isSaturatedPhase(PHASE)) { phaseError = 902; shown1 = P; }
-            break;
         case 4:
-            WSPSAT(PHASE, ICODE, P, T, G, V, U, S, H, CP, CV, W);
-            if (!isSaturatedPhase(PHASE)) { phaseError = 903; shown1 = S; }
-            break;
         case 5:
             WSPSAT(PHASE, ICODE, P, T, G, V, U, S, H, CP, CV, W);
-            if (!isSaturatedPhase(PHASE)) { phaseError = 904; shown1 = H; }
+            if (!isSaturatedPhase(PHASE)) {
+                phaseError = saturationPhaseError(ICODE);
+                shown1 = saturationInput(ICODE, P, T, S, H);
+            }
             break;
         case 16:
         case 26:
