@@ -79,7 +79,7 @@ public:
         for (int i = first; i <= last; ++i) {
             setAreaLawSection(i);
             setStandardProfilePoints(jet_.RAD_SEC, i, g_.inner(), jet_.R_JET(i));
-            setUniformPressure(i, in_.THRUST / jet_.F_JET(i));
+            setUniformSectionPressure(jet_, i, in_.THRUST / jet_.F_JET(i));
         }
     }
 
@@ -97,7 +97,7 @@ public:
             const double q = g_.annular ? (r_c - g_.R_P) / (R - g_.R_P) : r_c / R;
             setCoreProfilePoints(jet_.RAD_SEC, i, g_.inner(), r_c, R, jetCorePointCount(q));
             if (i == 1) {
-                setUniformPressure(i, p_c_);
+                setUniformSectionPressure(jet_, i, p_c_);
                 continue;
             }
             const MixingLayer layer = g_.annular ? annularLayer(i, r_c) : circularLayer(i, r_c);
@@ -146,7 +146,7 @@ public:
             jet_.R_JET(i) = g_.radiusOfArea(jet_.F_JET(i));
             setStandardProfilePoints(jet_.RAD_SEC, i, g_.inner(), jet_.R_JET(i));
             if (uniformJet) {
-                setUniformPressure(i, in_.THRUST / jet_.F_JET(i));
+                setUniformSectionPressure(jet_, i, in_.THRUST / jet_.F_JET(i));
                 continue;
             }
             jet_.P_JET_AX(i) = 3.0 * in_.THRUST / jet_.F_JET(i);
@@ -220,11 +220,6 @@ private:
         jet_.R_JET(i) = g_.radiusOfArea(jet_.F_JET(i));
     }
 
-    void setUniformPressure(int i, double p) {
-        for (int j = 1; j <= jet_.NRAD; ++j) jet_.PRES_SEC(i, j) = p;
-        jet_.P_JET_AX(i) = p;
-    }
-
     const JetNodeInputs& in_;
     const CompressibleJetScalars& s_;
     const AxiGeometry& g_;
@@ -238,9 +233,7 @@ private:
 void CJETAXI(const JetNodeInputs& in, CompressibleJetScalars& out, JetSections& jet, int& NCORE, int& IERR,
              int IUNIT) {
     IERR = 0;
-    jetExitState(in, out, IERR, IUNIT);
-    if (IERR != 0) return;
-    jetAsymptoticState(in, out, IERR, IUNIT);
+    jetExitAndAsymptoticStates(in, out, IERR, IUNIT);
     if (IERR != 0) return;
     const AxiGeometry geometry = radiiAndLengths(in, out);
     out.JET_LEN = jetLength(in, out);
@@ -260,9 +253,7 @@ void CJETAXI(const JetNodeInputs& in, CompressibleJetScalars& out, JetSections& 
     }
     passes.far(placement.K_A + 1, jet.NSEC, uniformJet);
 
-    fillJetThermalFields(jet, in.PAMB, in.ENTALP0, IERR, IUNIT);
-    if (IERR != 0) return;
-    fillJetTargetSection(jet, NCORE, in.PAMB, in.ENTALP0, IERR, IUNIT);
+    fillJetThermalFieldsAndTarget(jet, NCORE, in.PAMB, in.ENTALP0, IERR, IUNIT);
 }
 
 }  // namespace halvo::models

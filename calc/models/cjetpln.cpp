@@ -38,9 +38,7 @@ void setAreaLawSection(JetSections& jet, int i, const CompressibleJetScalars& s,
 void uniformSection(JetSections& jet, int i, const Sheet& sheet) {
     const double b = jet.R_JET(i);
     setStandardProfilePoints(jet.RAD_SEC, i, 0.0, b);
-    const double p = sheet.F / jet.F_JET(i);
-    for (int j = 1; j <= jet.NRAD; ++j) jet.PRES_SEC(i, j) = p;
-    jet.P_JET_AX(i) = p;
+    setUniformSectionPressure(jet, i, sheet.F / jet.F_JET(i));
 }
 
 // (b) Core zone: the core of uniform pressure p_c narrows to nothing at
@@ -55,8 +53,7 @@ void coreSection(JetSections& jet, int i, const Sheet& sheet, const Compressible
     setCoreProfilePoints(jet.RAD_SEC, i, 0.0, b_c, b, n);
     const double p_c = sheet.p_c;
     if (i == 1) {
-        for (int j = 1; j <= jet.NRAD; ++j) jet.PRES_SEC(i, j) = p_c;
-        jet.P_JET_AX(i) = p_c;
+        setUniformSectionPressure(jet, i, p_c);
         return;
     }
     const double ring = D / (D + 2.0 * x);
@@ -114,9 +111,7 @@ void farSection(JetSections& jet, int i, const Sheet& sheet, const CompressibleJ
     jet.R_JET(i) = b;
     setStandardProfilePoints(jet.RAD_SEC, i, 0.0, b);
     if (uniform) {
-        const double p = sheet.F / jet.F_JET(i);
-        for (int j = 1; j <= jet.NRAD; ++j) jet.PRES_SEC(i, j) = p;
-        jet.P_JET_AX(i) = p;
+        setUniformSectionPressure(jet, i, sheet.F / jet.F_JET(i));
         return;
     }
     jet.P_JET_AX(i) = 2.0 * sheet.F / jet.F_JET(i);
@@ -129,9 +124,7 @@ void farSection(JetSections& jet, int i, const Sheet& sheet, const CompressibleJ
 void CJETPLN(const JetNodeInputs& in, CompressibleJetScalars& out, JetSections& jet, int& NCORE, int& IERR,
              int IUNIT) {
     IERR = 0;
-    jetExitState(in, out, IERR, IUNIT);
-    if (IERR != 0) return;
-    jetAsymptoticState(in, out, IERR, IUNIT);
+    jetExitAndAsymptoticStates(in, out, IERR, IUNIT);
     if (IERR != 0) return;
 
     Sheet sheet;
@@ -182,9 +175,7 @@ void CJETPLN(const JetNodeInputs& in, CompressibleJetScalars& out, JetSections& 
     }
     for (int i = placement.K_A + 1; i <= jet.NSEC; ++i) farSection(jet, i, sheet, out, coreOutlastsExpansion);
 
-    fillJetThermalFields(jet, in.PAMB, in.ENTALP0, IERR, IUNIT);
-    if (IERR != 0) return;
-    fillJetTargetSection(jet, NCORE, in.PAMB, in.ENTALP0, IERR, IUNIT);
+    fillJetThermalFieldsAndTarget(jet, NCORE, in.PAMB, in.ENTALP0, IERR, IUNIT);
 }
 
 JetArray planeSectionForces(const JetSections& jet, double DIAM_EXT) {

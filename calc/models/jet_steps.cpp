@@ -61,6 +61,13 @@ void jetAsymptoticState(const JetNodeInputs& in, CompressibleJetScalars& out, in
     if (out.AREA_ASMP < out.AREA_JETC) out.AREA_ASMP = jet::k1_1 * out.AREA_JETC;
 }
 
+void jetExitAndAsymptoticStates(const JetNodeInputs& in, CompressibleJetScalars& out, int& IERR,
+                                int IUNIT) {
+    jetExitState(in, out, IERR, IUNIT);
+    if (IERR != 0) return;
+    jetAsymptoticState(in, out, IERR, IUNIT);
+}
+
 double jetAreaLaw(double x, const CompressibleJetScalars& s) {
     return s.AREA_JETC * (1.0 + (x / s.X_ASMP) * (s.AREA_ASMP / s.AREA_JETC - 1.0));
 }
@@ -143,6 +150,18 @@ void fillJetTargetSection(JetSections& jet, int NCORE, double PAMB, double h0, i
         jet.TEMP_TRG(j) = state.temperature;
         jet.WET_TRG(j) = state.wetness;
     }
+}
+
+void setUniformSectionPressure(JetSections& jet, int i, double p) {
+    for (int j = 1; j <= jet.NRAD; ++j) jet.PRES_SEC(i, j) = p;
+    jet.P_JET_AX(i) = p;
+}
+
+void fillJetThermalFieldsAndTarget(JetSections& jet, int NCORE, double PAMB, double h0, int& IERR,
+                                   int IUNIT) {
+    fillJetThermalFields(jet, PAMB, h0, IERR, IUNIT);
+    if (IERR != 0) return;
+    fillJetTargetSection(jet, NCORE, PAMB, h0, IERR, IUNIT);
 }
 
 }  // namespace halvo::models

@@ -47,6 +47,10 @@ void jetExitState(const JetNodeInputs& in, CompressibleJetScalars& out, int& IER
 // STM_ASMP, DENS_ASMP, AREA_ASMP (at least 1.1 AREA_JETC).
 void jetAsymptoticState(const JetNodeInputs& in, CompressibleJetScalars& out, int& IERR, int IUNIT);
 
+// jetExitState, then jetAsymptoticState unless the first failed.
+void jetExitAndAsymptoticStates(const JetNodeInputs& in, CompressibleJetScalars& out, int& IERR,
+                                int IUNIT);
+
 // Jet area at x up to the asymptotic section, growing linearly from
 // AREA_JETC at the exit to AREA_ASMP at X_ASMP.
 double jetAreaLaw(double x, const CompressibleJetScalars& s);
@@ -78,6 +82,9 @@ void setCoreProfilePoints(SectionGrid& points, int i, double inner, double core,
 // section width: 2, 5, 7, 9 or 11.
 int jetCorePointCount(double q);
 
+// A uniform section i: PRES_SEC at every point and P_JET_AX set to p.
+void setUniformSectionPressure(JetSections& jet, int i, double p);
+
 // TEMP_SEC and WET_SEC of every section and point from PRES_SEC + PAMB and h0,
 // sections in the outer loop.
 void fillJetThermalFields(JetSections& jet, double PAMB, double h0, int& IERR, int IUNIT);
@@ -85,5 +92,9 @@ void fillJetThermalFields(JetSections& jet, double PAMB, double h0, int& IERR, i
 // The target section: RAD_TRG and PRES_TRG copied from section NCORE, then
 // TEMP_TRG and WET_TRG point by point from PRES_TRG + PAMB and h0.
 void fillJetTargetSection(JetSections& jet, int NCORE, double PAMB, double h0, int& IERR, int IUNIT);
+
+// fillJetThermalFields, then fillJetTargetSection unless the first failed.
+void fillJetThermalFieldsAndTarget(JetSections& jet, int NCORE, double PAMB, double h0, int& IERR,
+                                   int IUNIT);
 
 }  // namespace halvo::models
