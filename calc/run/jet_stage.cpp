@@ -11,6 +11,7 @@
 #include "calc/run/file_com.h"
 #include "calc/run/flow_com.h"
 #include "calc/run/io/unit_table.h"
+#include "calc/run/jet_results.h"
 #include "calc/run/jet_stage.h"
 #include "calc/run/listing.h"
 #include "calc/run/plane_jet_stage.h"
@@ -21,8 +22,6 @@
 namespace halvo::run {
 namespace {
 
-constexpr double kMetresToMillimetres = 1000.0;
-constexpr double kPascalToMegapascal = 1e-6;
 constexpr double kCelsiusToKelvin = 273.0;  // stagnation temperatures are held as degC + 273.0
 constexpr double kMegapascalToPascal = 1e6;
 constexpr std::size_t kNoderupLength = 18;
@@ -41,12 +40,6 @@ void progressLine(const char* text, const std::string& noderup) {
 void writeError(std::string_view message) {
     io::units().writeLine(kErrorUnit, "");
     io::units().writeLine(kErrorUnit, message);
-}
-
-void startImpactRow(RunContext& run, std::size_t i) {
-    run.impact[i] = ImpactRow{};
-    run.impact[i].name = run.input[i].NODE;
-    run.impact[i].rupture = run.input[i].RUPTYPE.substr(0, 6);
 }
 
 // A node without a target: no jet model, zero impact values and curves.
@@ -88,23 +81,11 @@ models::JetNodeInputs jetInputs(const RunContext& run, std::size_t i, int jtype,
 void fillAxisymmetricResults(RunContext& run, std::size_t i, const models::JetTargetResults& target) {
     const models::JetSections& jet = run.jet.sections;
     NodeCurves& curves = run.curves[i];
-    for (int k = 1; k <= jet.NSEC; ++k)
-        curves.PlotShape[static_cast<std::size_t>(k - 1)] = {jet.X_JET(k) * kMetresToMillimetres,
-                                                             jet.R_JET(k) * kMetresToMillimetres};
-    for (int j = 1; j <= jet.NRAD; ++j) {
-        const auto p = static_cast<std::size_t>(j - 1);
-        const double r = jet.RAD_TRG(j) * kMetresToMillimetres;
-        curves.PlotPres[p] = {r, jet.PRES_TRG(j) * kPascalToMegapascal};
-        curves.PlotTemp[p] = {r, jet.TEMP_TRG(j)};
-        curves.PlotWetn[p] = {r, jet.WET_TRG(j)};
-    }
-    startImpactRow(run, i);
-    ImpactRow& row = run.impact[i];
-    row.distance = run.input[i].TARG_DIST * kMetresToMillimetres;
-    row.boundaryRadius = target.boundaryRadius * kMetresToMillimetres;
-    row.force = target.FTRG;
-    row.temperature = target.TAVG;
-    row.wetness = target.WAVG;
+    fillJetShapeCurve(curves, jet);
+    for (int j = 1; j <= jet.NRAD; ++j)
+        setTargetProfilePoint(curves, static_cast<std::size_t>(j - 1), jet.RAD_TRG(j), jet.PRES_TRG(j),
+                              jet.TEMP_TRG(j), jet.WET_TRG(j));
+    fillImpactRow(run, i, target.boundaryRadius, target.FTRG, target.TAVG, target.WAVG);
 }
 
 // Circular and annular jets: model, forces, target load, profile section, results.

@@ -15,14 +15,13 @@
 #include "calc/run/flow_com.h"
 #include "calc/run/io/record.h"
 #include "calc/run/io/unit_table.h"
+#include "calc/run/jet_results.h"
 #include "calc/run/profile_file.h"
 
 namespace halvo::run {
 namespace {
 
 constexpr int kColdWater = 2;  // jet medium of the constant-area water jet
-constexpr double kMetresToMillimetres = 1000.0;
-constexpr double kPascalToMegapascal = 1e-6;
 constexpr std::size_t kLabelLength = 18;
 static_assert(5 * (kSectionCount - 1) + 1 <= models::kCurveCapacity, "the footprint curve holds the refined sections");
 
@@ -156,25 +155,11 @@ std::string fullLabel(const std::string& noderup) {
 void fillResults(RunContext& run, std::size_t i, const PlaneTargetGrid& g, const TargetLoad& load) {
     const models::JetSections& jet = run.jet.sections;
     NodeCurves& curves = run.curves[i];
-    for (int k = 1; k <= jet.NSEC; ++k)
-        curves.PlotShape[static_cast<std::size_t>(k - 1)] = {jet.X_JET(k) * kMetresToMillimetres,
-                                                             jet.R_JET(k) * kMetresToMillimetres};
-    for (int j = 1; j <= jet.NRAD; ++j) {
-        const auto p = static_cast<std::size_t>(j - 1);
-        const double w = g.W_PLN(1, j) * kMetresToMillimetres;
-        curves.PlotPres[p] = {w, g.P_PLN(1, j) * kPascalToMegapascal};
-        curves.PlotTemp[p] = {w, g.T_PLN(1, j)};
-        curves.PlotWetn[p] = {w, g.WET_PLN(1, j)};
-    }
-    ImpactRow& row = run.impact[i];
-    row = ImpactRow{};
-    row.name = run.input[i].NODE;
-    row.rupture = run.input[i].RUPTYPE.substr(0, 6);
-    row.distance = run.input[i].TARG_DIST * kMetresToMillimetres;
-    row.boundaryRadius = jet.RAD_TRG(jet.NRAD) * kMetresToMillimetres;
-    row.force = load.FTRG;
-    row.temperature = load.TAVG;
-    row.wetness = load.WAVG;
+    fillJetShapeCurve(curves, jet);
+    for (int j = 1; j <= jet.NRAD; ++j)
+        setTargetProfilePoint(curves, static_cast<std::size_t>(j - 1), g.W_PLN(1, j), g.P_PLN(1, j),
+                              g.T_PLN(1, j), g.WET_PLN(1, j));
+    fillImpactRow(run, i, jet.RAD_TRG(jet.NRAD), load.FTRG, load.TAVG, load.WAVG);
 }
 
 }  // namespace
