@@ -83,6 +83,9 @@ void BM_PlaneJetNodes(benchmark::State& state) {
         }
         io::units().closeAll();
     }
+    // Seconds of one plane node.
+    state.counters["per_node"] = benchmark::Counter(
+        count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     std::fflush(stdout);
     ::dup2(console, 1);
     ::close(console);

@@ -80,4 +80,11 @@ double TargetSurfaceColumns::Column::operator()(double y) const {
     return surface_.isWetness_ ? asWetness(value) : value;
 }
 
+void TargetSurfaceColumns::Column::operator()(std::span<const double> ys, std::span<double> values) const {
+    TRGCOM.IERRT = surface_.ierrt_;
+    surface_.grid_.alongColumn(surface_.column_, ys, values);
+    if (surface_.isWetness_)
+        for (double& value : values) value = asWetness(value);
+}
+
 }  // namespace halvo::models

@@ -4,6 +4,7 @@
 // a failed interpolation through TRGCOM.IERRT (0 = none); the quadrature's
 // caller reads it after each integral.
 
+#include <span>
 #include <vector>
 
 #include "calc/numkit/grid_interpolation.h"
@@ -32,6 +33,8 @@ public:
     class Column {
     public:
         double operator()(double y) const;
+        // values[k] at ys[k], for the nodes of a quadrature rule at once.
+        void operator()(std::span<const double> ys, std::span<double> values) const;
 
     private:
         friend class TargetSurfaceColumns;

@@ -28,7 +28,8 @@ bool strictlyIncreasing(std::span<const double> values) {
 
 // The stencil at t, given the index of the first node above t: centred on the node
 // nearest to t, kept inside the grid.
-Stencil stencilAt(double t, std::span<const double> nodes, std::ptrdiff_t firstAbove) {
+[[gnu::always_inline]] inline Stencil stencilAt(double t, std::span<const double> nodes,
+                                                std::ptrdiff_t firstAbove) {
     const int n = static_cast<int>(nodes.size());
     Stencil s;
     s.count = std::min(n, 3);
@@ -60,7 +61,7 @@ Stencil stencilAt(double t, std::span<const double> nodes) {
     return stencilAt(t, nodes, std::upper_bound(nodes.begin(), nodes.end(), t) - nodes.begin());
 }
 
-Stencil stencilAt(double t, const GridAxis& axis) {
+[[gnu::always_inline]] inline Stencil stencilAt(double t, const GridAxis& axis) {
     return stencilAt(t, axis.nodes(), axis.firstNodeAbove(t));
 }
 
@@ -127,21 +128,6 @@ GridAxis::GridAxis(std::span<const double> nodes) : nodes_(nodes.begin(), nodes.
     }
 }
 
-int GridAxis::firstNodeAbove(double t) const {
-    const auto n = static_cast<int>(nodes_.size());
-    if (n == 0 || t < nodes_.front()) return 0;
-    if (!(t < nodes_.back())) return n;  // NaN included
-    // The bucket's start is at most a step or two off where rounding of its lower end
-    // or of t's position misplaces it; the walks correct that.
-    const double position = (t - nodes_.front()) * bucketsPerUnit_;
-    const auto buckets = static_cast<int>(bucketStart_.size());
-    const int bucket = position < buckets ? static_cast<int>(position) : buckets - 1;
-    int above = bucketStart_[static_cast<std::size_t>(bucket)];
-    while (above < n && !(t < nodes_[static_cast<std::size_t>(above)])) ++above;
-    while (above > 0 && t < nodes_[static_cast<std::size_t>(above - 1)]) --above;
-    return above;
-}
-
 QuadraticGrid::QuadraticGrid(int nxdata, std::span<const double> xdata, int nydata,
                              std::span<const double> ydata, std::span<const double> fdata,
                              int ldf)
@@ -184,6 +170,21 @@ double QuadraticGrid::alongColumn(std::span<const double> column, double y) cons
     for (int j = 0; j < sy.count; ++j)
         value += sy.weight[j] * column[static_cast<std::size_t>(sy.first + j)];
     return value;
+}
+
+void QuadraticGrid::alongColumn(std::span<const double> column, std::span<const double> ys,
+                                std::span<double> values) const {
+    if (!givesValues(status_)) {
+        std::fill(values.begin(), values.end(), NAN);
+        return;
+    }
+    for (std::size_t k = 0; k < ys.size(); ++k) {
+        const Stencil sy = stencilAt(ys[k], y_);
+        double value = 0.0;
+        for (int j = 0; j < sy.count; ++j)
+            value += sy.weight[j] * column[static_cast<std::size_t>(sy.first + j)];
+        values[k] = value;
+    }
 }
 
 }  // namespace halvo::numkit

@@ -38,6 +38,21 @@ private:
     double bucketsPerUnit_ = 0.0;
 };
 
+inline int GridAxis::firstNodeAbove(double t) const {
+    const auto n = static_cast<int>(nodes_.size());
+    if (n == 0 || t < nodes_.front()) return 0;
+    if (!(t < nodes_.back())) return n;  // NaN included
+    // From the bucket's start the walks step over the nodes in the bucket below t, and
+    // correct a bucket that rounding of t's position misplaced.
+    const double position = (t - nodes_.front()) * bucketsPerUnit_;
+    const auto buckets = static_cast<int>(bucketStart_.size());
+    const int bucket = position < buckets ? static_cast<int>(position) : buckets - 1;
+    int above = bucketStart_[static_cast<std::size_t>(bucket)];
+    while (above < n && !(t < nodes_[static_cast<std::size_t>(above)])) ++above;
+    while (above > 0 && t < nodes_[static_cast<std::size_t>(above - 1)]) --above;
+    return above;
+}
+
 // One checked grid of one surface, prepared for many interpolations (a quadrature over
 // it): the checks of DQD2VL are made once, and the surface can be reduced to its column at
 // one x, so that a run of values at that x interpolates along y only. Every value equals
@@ -55,8 +70,10 @@ public:
     double value(double x, double y) const;
     // The interpolation along x at x on every y line (NaN on a faulty grid).
     void columnAt(double x, std::span<double> column) const;
-    // The value at (x, y) from the column at x.
+    // The value at (x, y) from the column at x; for many y at once, values[k] at ys[k].
     double alongColumn(std::span<const double> column, double y) const;
+    void alongColumn(std::span<const double> column, std::span<const double> ys,
+                     std::span<double> values) const;
 
 private:
     KitStatus status_;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <span>
 
 #include "calc/numkit/kit_status.h"
 
@@ -38,12 +39,14 @@ void DTWODQ(const Integrand2D& f, double a, double b, const LimitFunction& g,
 
 // DTWODQ for an integrand given by its columns: columnAt(x) returns the integrand along y
 // at x, a callable double(double y), made once for each inner integral; g and h are
-// callables double(double x). Integrands that prepare work per x (an interpolation
+// callables double(double x). A column that is also callable as
+// column(std::span<const double> ys, std::span<double> values) gets all nodes of a rule
+// in one call. Integrands that prepare work per x (an interpolation
 // reduced to one column) and need no indirect call per point use this form. Same rule,
 // tolerances, limits, results and status as DTWODQ.
 template <class Columns, class Lower, class Upper>
-void integrateByColumns(Columns&& columnAt, double a, double b, const Lower& g,
-                        const Upper& h, double errabs, double errrel, int irule,
+void integrateByColumns(Columns&& columnAt, double a, double b, Lower&& g, Upper&& h,
+                        double errabs, double errrel, int irule,
                         double& result, double& errest);
 
 namespace quadrature_detail {
@@ -74,11 +77,15 @@ struct RuleEstimate {
     Outcome outcome;       // worst outcome among the samples
 };
 
+using Abscissae = std::array<double, kKronrodPoints>;
+using Samples = std::array<Sample, kKronrodPoints>;
+
 // Gauss-Kronrod 10/21 on [lo, hi], with the error estimate of QUADPACK: the Kronrod-Gauss
 // difference scaled against the mean deviation of the integrand, and never below what
-// rounding of the sum allows.
+// rounding of the sum allows. sampleAll(xs, samples) samples the integrand at all nodes
+// of the rule at once, in their order: the centre, then each pair right and left outward.
 template <class Sampler>
-RuleEstimate kronrod21(Sampler& sample, double lo, double hi) {
+RuleEstimate kronrod21(Sampler& sampleAll, double lo, double hi) {
     using Kronrod = boost::math::quadrature::gauss_kronrod<double, kKronrodPoints>;
     using Gauss = boost::math::quadrature::gauss<double, kGaussPoints>;
     const auto& nodes = Kronrod::abscissa();  // nodes[0] = 0; odd indices are the Gauss nodes
@@ -87,24 +94,29 @@ RuleEstimate kronrod21(Sampler& sample, double lo, double hi) {
 
     const double centre = 0.5 * (lo + hi);
     const double half = 0.5 * (hi - lo);
+    Abscissae xs;
+    xs[0] = centre;
+    for (std::size_t i = 1; i < nodes.size(); ++i) {
+        xs[2 * i - 1] = centre + half * nodes[i];
+        xs[2 * i] = centre - half * nodes[i];
+    }
+    Samples samples;
+    sampleAll(xs, samples);
     std::array<double, kKronrodPoints> values{};
-    double sampleError = 0.0;
     Outcome outcome = Outcome::converged;
-    const auto take = [&](std::size_t slot, double x) {
-        const Sample s = sample(x);
-        values[slot] = s.value;
-        outcome = worse(outcome, s.outcome);
-        return s;
-    };
+    for (std::size_t k = 0; k < samples.size(); ++k) {
+        values[k] = samples[k].value;
+        outcome = worse(outcome, samples[k].outcome);
+    }
 
-    const Sample mid = take(0, centre);
+    const Sample& mid = samples[0];
     double kronrod = mid.value * kronrodWeights[0];
     double gauss = 0.0;
     double absolute = std::abs(kronrod);
-    sampleError += kronrodWeights[0] * mid.error;
+    double sampleError = kronrodWeights[0] * mid.error;
     for (std::size_t i = 1; i < nodes.size(); ++i) {
-        const Sample right = take(2 * i - 1, centre + half * nodes[i]);
-        const Sample left = take(2 * i, centre - half * nodes[i]);
+        const Sample& right = samples[2 * i - 1];
+        const Sample& left = samples[2 * i];
         const double pair = right.value + left.value;
         kronrod += kronrodWeights[i] * pair;
         absolute += kronrodWeights[i] * (std::abs(right.value) + std::abs(left.value));
@@ -196,8 +208,8 @@ KitStatus statusOf(Outcome outcome);
 }  // namespace quadrature_detail
 
 template <class Columns, class Lower, class Upper>
-void integrateByColumns(Columns&& columnAt, double a, double b, const Lower& g,
-                        const Upper& h, double errabs, double errrel, int irule,
+void integrateByColumns(Columns&& columnAt, double a, double b, Lower&& g, Upper&& h,
+                        double errabs, double errrel, int irule,
                         double& result, double& errest) {
     using namespace quadrature_detail;
     if (irule != kRuleKronrod21 || !(errabs >= 0.0) || !(errrel >= 0.0)) {
@@ -208,21 +220,31 @@ void integrateByColumns(Columns&& columnAt, double a, double b, const Lower& g,
     }
 
     // Each outer node is the inner integral over y at that x.
-    auto innerIntegral = [&](double x) -> Sample {
+    const auto innerIntegral = [&](double x) -> Sample {
         const double lo = g(x);
         const double hi = h(x);
         if (!std::isfinite(lo) || !std::isfinite(hi)) return {NAN, NAN, Outcome::notFinite};
         if (lo == hi) return {0.0, 0.0, Outcome::converged};
         auto&& column = columnAt(x);
-        auto atY = [&column](double y) -> Sample {
-            const double v = column(y);
-            return {v, 0.0, std::isfinite(v) ? Outcome::converged : Outcome::notFinite};
+        auto atNodes = [&column](const Abscissae& ys, Samples& samples) {
+            std::array<double, kKronrodPoints> values;
+            if constexpr (requires { column(std::span<const double>(ys), std::span<double>(values)); }) {
+                column(std::span<const double>(ys), std::span<double>(values));
+            } else {
+                for (std::size_t k = 0; k < ys.size(); ++k) values[k] = column(ys[k]);
+            }
+            for (std::size_t k = 0; k < ys.size(); ++k)
+                samples[k] = {values[k], 0.0,
+                              std::isfinite(values[k]) ? Outcome::converged : Outcome::notFinite};
         };
-        const Integral inner = adaptiveIntegral(atY, lo, hi, errabs, errrel);
+        const Integral inner = adaptiveIntegral(atNodes, lo, hi, errabs, errrel);
         return {inner.value, inner.error, inner.outcome};
     };
+    auto atOuterNodes = [&innerIntegral](const Abscissae& xs, Samples& samples) {
+        for (std::size_t k = 0; k < xs.size(); ++k) samples[k] = innerIntegral(xs[k]);
+    };
 
-    const Integral outer = adaptiveIntegral(innerIntegral, a, b, errabs, errrel);
+    const Integral outer = adaptiveIntegral(atOuterNodes, a, b, errabs, errrel);
     result = outer.value;
     errest = outer.error;
     setLastStatus(statusOf(outer.outcome));

@@ -266,12 +266,18 @@ TEST(TargetIntegrands, PreparedColumnsGiveTheIntegrandsValuesAndCodes) {
                                 {TargetSurface::wetness, &TRGFW}};
     for (const Surface& surface : surfaces) {
         TargetSurfaceColumns columns(surface.kind);
+        const std::vector<double> ys{0.0, 0.05, 0.175, 0.42, 0.65, 0.7, 0.8};
         for (double x : {0.0, 0.2, 0.7, 1.25, 1.5, 1.9}) {
             const auto column = columns(x);
-            for (double y : {0.0, 0.05, 0.175, 0.42, 0.65, 0.7, 0.8}) {
-                const double expected = surface.integrand(x, y);
+            std::vector<double> batch(ys.size());
+            TRGCOM.IERRT = -1;
+            column(ys, batch);
+            EXPECT_EQ(TRGCOM.IERRT, 0);
+            for (std::size_t k = 0; k < ys.size(); ++k) {
+                const double expected = surface.integrand(x, ys[k]);
                 TRGCOM.IERRT = -1;
-                EXPECT_EQ(column(y), expected) << "(" << x << ", " << y << ")";
+                EXPECT_EQ(column(ys[k]), expected) << "(" << x << ", " << ys[k] << ")";
+                EXPECT_EQ(batch[k], expected) << "(" << x << ", " << ys[k] << ")";
                 EXPECT_EQ(TRGCOM.IERRT, 0);
             }
         }
@@ -285,6 +291,12 @@ TEST(TargetIntegrands, PreparedColumnsGiveTheIntegrandsValuesAndCodes) {
     TRGGRIDS.YDATA = {0.0, 0.1, 0.1, 0.6, 0.7};
     TargetSurfaceColumns badY(TargetSurface::wetness);
     EXPECT_TRUE(std::isnan(badY(0.3)(0.2)));
+    EXPECT_EQ(TRGCOM.IERRT, kGridYNotIncreasing);
+    const double ys[] = {0.2};
+    double batch[] = {0.0};
+    TRGCOM.IERRT = 0;
+    badY(0.3)(ys, batch);
+    EXPECT_TRUE(std::isnan(batch[0]));
     EXPECT_EQ(TRGCOM.IERRT, kGridYNotIncreasing);
     TRGGRIDS = TargetGrids{};
 }

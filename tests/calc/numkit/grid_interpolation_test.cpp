@@ -148,13 +148,17 @@ TEST(PreparedGrid, GivesTheValuesOfDQD2VLBitForBit) {
         std::vector<double> xs = probesOf(grid->x), ys = probesOf(grid->y);
         xs.push_back(NAN);
         ys.push_back(NAN);
+        std::vector<double> batch(ys.size());
         for (double x : xs) {
             prepared.columnAt(x, column);
-            for (double y : ys) {
+            prepared.alongColumn(column, ys, batch);
+            for (std::size_t k = 0; k < ys.size(); ++k) {
+                const double y = ys[k];
                 SCOPED_TRACE(testing::Message() << "(" << x << ", " << y << ")");
                 const double expected = grid->at(x, y);
                 expectSameValue(prepared.value(x, y), expected);
                 expectSameValue(prepared.alongColumn(column, y), expected);
+                expectSameValue(batch[k], expected);
             }
         }
     }
@@ -188,6 +192,10 @@ TEST(PreparedGrid, ReportsTheStatusOfDQD2VLAndNoValuesOnAFaultyGrid) {
         prepared.columnAt(0.7, column);
         expectSameValue(prepared.value(0.7, 0.2), expected);
         expectSameValue(prepared.alongColumn(column, 0.2), expected);
+        const double ys[] = {0.2};
+        double batch[] = {0.0};
+        prepared.alongColumn(column, ys, batch);
+        expectSameValue(batch[0], expected);
     }
 }
 

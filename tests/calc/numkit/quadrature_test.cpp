@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,21 @@ TEST(Quadrature, ByColumnsIsDTWODQWithOneColumnPerInnerIntegral) {
         EXPECT_EQ(lastStatus().type, expected.status.type);
         EXPECT_EQ(lastStatus().code, expected.status.code);
         EXPECT_EQ(columns, innerIntegrals);
+
+        // A column that takes all nodes of a rule at once.
+        struct BatchColumn {
+            const Integrand2D& f;
+            double x;
+            double operator()(double) const { return NAN; }  // never used
+            void operator()(std::span<const double> ys, std::span<double> values) const {
+                for (std::size_t k = 0; k < ys.size(); ++k) values[k] = f(x, ys[k]);
+            }
+        };
+        const auto batchAt = [&c](double x) { return BatchColumn{c.f, x}; };
+        integrateByColumns(batchAt, 0.0, 1.0, zero, c.h, 1e-3, 1e-3, 2, result, errest);
+        EXPECT_EQ(result, expected.value);
+        EXPECT_EQ(errest, expected.errest);
+        EXPECT_EQ(lastStatus().code, expected.status.code);
     }
 }
 
