@@ -4,6 +4,7 @@
 
 #include "calc/properties/if97_basic.h"
 #include "calc/properties/if97_inversions.h"
+#include "calc/properties/if97_input_codes.h"
 #include "calc/properties/if97_solve.h"
 #include "calc/properties/if97_state_outputs.h"
 #include "calc/properties/property_records.h"
@@ -11,11 +12,6 @@
 namespace halvo::properties {
 
 namespace {
-constexpr int kImplicitPhase = 0;
-constexpr int kInputCodePT = 21;
-constexpr int kInputCodePS = 24;
-constexpr int kInputCodePH = 25;
-
 constexpr if97::ZeroFinderSettings kZeroSettings{1e-4, 1e-6, 1e-4, 1e-4, 100};
 constexpr double kSystemErrrel = 1e-5;
 constexpr int kSystemItmax = 100;

@@ -3,16 +3,12 @@
 
 #include "calc/properties/if97_backward.h"
 #include "calc/properties/if97_basic.h"
+#include "calc/properties/if97_input_codes.h"
 #include "calc/properties/wsperr.h"
 
 namespace halvo::properties {
 
 namespace {
-constexpr int kImplicitPhase = 0;
-constexpr int kInputCodePT = 21;
-constexpr int kInputCodePS = 24;
-constexpr int kInputCodePH = 25;
-
 constexpr int kOutsideRange = 1003;
 constexpr int kWetByEntropy = 2003;
 constexpr int kWetByEnthalpy = 3004;
