@@ -55,15 +55,15 @@ std::string value(double v) { return io::Record().E(v, 12, 4).str(); }
 void report(std::int32_t code, std::string_view text, const std::string& values) {
     AGGGFCOM.IERRA = code;
     auto& out = io::units();
-    out.writeLine(AGGGFCOM.IUNIT, "");
+    out.writeLine(AGGGFCOM.IUNITA, "");
     std::string line(1, ' ');
     line.append(text).append(values);
-    out.writeLine(AGGGFCOM.IUNIT, line);
+    out.writeLine(AGGGFCOM.IUNITA, line);
 }
 
 void reportNoConvergence() {
     AGGGFCOM.IERRA = 704;
-    io::units().writeLine(AGGGFCOM.IUNIT,
+    io::units().writeLine(AGGGFCOM.IUNITA,
                           " !ERROR 704 ZREAL:FAILURE TO CONVERGE, MAXIMUM NUMBER OF ITERATIONS IS EXCEEDED:");
 }
 

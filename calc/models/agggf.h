@@ -18,7 +18,7 @@
 //   16/17  lambda sub/supersonic q (zero of AGGGFQ)
 //
 // On an error AGGGF sets AGGGFCOM.IERRA (801-810, 704), writes its text to
-// AGGGFCOM.IUNIT and returns a value that must not be used. At the ends of
+// AGGGFCOM.IUNITA and returns a value that must not be used. At the ends of
 // their ranges the functions return their limits: z(0) and y(lambdaMax) are
 // +infinity, lambda(y = 0) is 0.
 

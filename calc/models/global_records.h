@@ -48,10 +48,10 @@ struct SteamCom {
 
 // Record of the gas-dynamic functions.
 struct AgggfCom {
-    std::int32_t IERRA = 0;  // error code of the last AGGGF call, 0 = none
-    double KAD = 0.0;        // isentropic exponent of the current call
-    double XTARG = 0.0;      // argument of the current call (the target q when inverting)
-    std::int32_t IUNIT = 0;  // unit that receives the error texts
+    std::int32_t IERRA = 0;   // error code of the last AGGGF call, 0 = none
+    double KAD = 0.0;         // isentropic exponent of the current call
+    double XTARG = 0.0;       // argument of the current call (the target q when inverting)
+    std::int32_t IUNITA = 0;  // unit that receives the error texts
 };
 
 inline FlowCom FLOWCOM;

@@ -122,7 +122,7 @@ std::int32_t runCalculation(std::string_view path) {
         ierr = code::kResultFileFailed;
     } else {
         FLOWCOM.IUNIT = kErrorUnit;
-        models::AGGGFCOM.IUNIT = kErrorUnit;
+        models::AGGGFCOM.IUNITA = kErrorUnit;
         const SolverSettings settings = readSettings();
         out().writeLine(kErrorUnit, "");
         out().writeLine(kErrorUnit, kRuntimeErrors);

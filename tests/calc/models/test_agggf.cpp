@@ -15,7 +15,7 @@ constexpr int kUnit = 15;
 
 class AgggfTest : public ::testing::Test {
 protected:
-    void SetUp() override { AGGGFCOM.IUNIT = kUnit; }
+    void SetUp() override { AGGGFCOM.IUNITA = kUnit; }
     testing::MessageCapture messages{kUnit};
 };
 

@@ -19,7 +19,7 @@ public:
         io::units().openForWriting(run::kListingUnit, folder_.file("case.LIS").string());
         io::units().openForWriting(run::kErrorUnit, folder_.file("case.ERR").string());
         models::FLOWCOM.IUNIT = run::kErrorUnit;
-        models::AGGGFCOM.IUNIT = run::kErrorUnit;
+        models::AGGGFCOM.IUNITA = run::kErrorUnit;
     }
     ~StageHarness() { closeFiles(); }
     StageHarness(const StageHarness&) = delete;
