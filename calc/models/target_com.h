@@ -34,10 +34,6 @@ struct TargetGrids {
     std::vector<double> FDATA_P;  // excess pressure, Pa
     std::vector<double> FDATA_T;  // temperature, degC
     std::vector<double> FDATA_W;  // wetness
-    // True once an interpolation has found XDATA and YDATA strictly
-    // increasing; whoever changes XDATA, YDATA or NXG/NYG clears it, so that
-    // the next interpolation checks the grid again.
-    bool gridChecked = false;
 };
 
 inline TrgCom TRGCOM;

@@ -307,7 +307,6 @@ TEST(TargetIntegrands, InterpolateOnACheckedGridAndReportItsFaults) {
     TRGGRIDS.FDATA_P = {0, 1, 2, 10, 11, 12, 20, 21, 22};  // 10 y + x
     TRGGRIDS.FDATA_T = TRGGRIDS.FDATA_P;
     TRGGRIDS.FDATA_W = {0.0, 0.01, 0.02, 0.1, 0.11, 0.12, 0.2, 0.21, 0.22};
-    TRGGRIDS.gridChecked = false;
     TRGCOM.NXG = 3;
     TRGCOM.NYG = 3;
     EXPECT_DOUBLE_EQ(TRGFP(0.5, 1.5), 15.5);
@@ -330,7 +329,6 @@ TEST(TargetIntegrands, InterpolateOnACheckedGridAndReportItsFaults) {
     for (const Case& c : cases) {
         TRGGRIDS.XDATA = c.x;
         TRGGRIDS.YDATA = c.y;
-        TRGGRIDS.gridChecked = false;
         for (auto* integrand : {&TRGFP, &TRGFT, &TRGFW}) {
             integrand(0.5, 0.5);
             EXPECT_EQ(TRGCOM.IERRT, c.ierrt);
