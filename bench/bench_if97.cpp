@@ -8,74 +8,23 @@ namespace {
 
 using namespace halvo::properties;
 
-void BM_Region1(benchmark::State& state)
+// Times one call of `equation` at the given arguments; the first argument is
+// hidden from the optimiser so that the call is made every time.
+template <typename Equation, typename... Arguments>
+void timeEquation(benchmark::State& state, Equation equation, double first, Arguments... rest)
 {
-    double p = 3e6, t = 26.85;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(p);
-        benchmark::DoNotOptimize(if97Region1(p, t));
+        benchmark::DoNotOptimize(first);
+        benchmark::DoNotOptimize(equation(first, rest...));
     }
 }
-BENCHMARK(BM_Region1);
 
-void BM_Region2(benchmark::State& state)
-{
-    double p = 1e6, t = 300.0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(p);
-        benchmark::DoNotOptimize(if97Region2(p, t));
-    }
-}
-BENCHMARK(BM_Region2);
-
-void BM_Region3(benchmark::State& state)
-{
-    double rho = 500.0, t = 376.85;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(rho);
-        benchmark::DoNotOptimize(if97Region3(rho, t));
-    }
-}
-BENCHMARK(BM_Region3);
-
-void BM_SaturationTemperature(benchmark::State& state)
-{
-    double p = 1e6;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(p);
-        benchmark::DoNotOptimize(if97SaturationTemperature(p));
-    }
-}
-BENCHMARK(BM_SaturationTemperature);
-
-void BM_BackwardT1ph(benchmark::State& state)
-{
-    double p = 3e6, h = 500e3;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(p);
-        benchmark::DoNotOptimize(if97T1ph(p, h));
-    }
-}
-BENCHMARK(BM_BackwardT1ph);
-
-void BM_BackwardT2bph(benchmark::State& state)
-{
-    double p = 5e6, h = 3500e3;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(p);
-        benchmark::DoNotOptimize(if97T2bph(p, h));
-    }
-}
-BENCHMARK(BM_BackwardT2bph);
-
-void BM_BackwardT2aps(benchmark::State& state)
-{
-    double p = 0.1e6, s = 7500.0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(p);
-        benchmark::DoNotOptimize(if97T2aps(p, s));
-    }
-}
-BENCHMARK(BM_BackwardT2aps);
+BENCHMARK_CAPTURE(timeEquation, Region1, if97Region1, 3e6, 26.85);
+BENCHMARK_CAPTURE(timeEquation, Region2, if97Region2, 1e6, 300.0);
+BENCHMARK_CAPTURE(timeEquation, Region3, if97Region3, 500.0, 376.85);
+BENCHMARK_CAPTURE(timeEquation, SaturationTemperature, if97SaturationTemperature, 1e6);
+BENCHMARK_CAPTURE(timeEquation, BackwardT1ph, if97T1ph, 3e6, 500e3);
+BENCHMARK_CAPTURE(timeEquation, BackwardT2bph, if97T2bph, 5e6, 3500e3);
+BENCHMARK_CAPTURE(timeEquation, BackwardT2aps, if97T2aps, 0.1e6, 7500.0);
 
 }  // namespace
