@@ -29,11 +29,6 @@ std::string UPCASE(std::string_view text) {
     return out;
 }
 
-std::string_view withoutTrailingBlanks(std::string_view text) {
-    const std::size_t end = text.find_last_not_of(' ');
-    return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
-}
-
 int SETFILES(std::string_view path) {
     const std::string_view name = withoutTrailingBlanks(path);
     if (name.empty() || name.size() > casefiles::kMaxPathLength) return code::kCaseNameRefused;

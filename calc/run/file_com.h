@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "calc/run/fixed_text.h"
+
 namespace halvo::run {
 
 struct FileCom {
@@ -38,8 +40,5 @@ std::string UPCASE(std::string_view text);
 // Derives the case file names from the input path (trailing blanks ignored).
 // Returns 0, or 400 when the path is no case name; then FILECOM is unchanged.
 int SETFILES(std::string_view path);
-
-// The path without its trailing blanks.
-std::string_view withoutTrailingBlanks(std::string_view text);
 
 }  // namespace halvo::run

@@ -31,7 +31,7 @@ constexpr int kRuptureTypeInvalid = 506;
 constexpr int kFlowLimiterInvalid = 508;
 constexpr int kBleedSidesInvalid = 511;
 
-std::string trimmedName(const NodeInput& node) { return std::string(withoutTrailing(node.NODE)); }
+std::string trimmedName(const NodeInput& node) { return std::string(withoutTrailingBlanks(node.NODE)); }
 
 void writeError(const std::string& message) {
     io::units().writeLine(kErrorUnit, "");
@@ -44,14 +44,14 @@ void writeError(const std::string& message) {
 int checkKeywords(const NodeInput& node) {
     const Rupture rupture = ruptureOf(node.RUPTYPE);
     const std::string name = trimmedName(node);
-    const std::string rupType(withoutTrailing(node.RUPTYPE));
+    const std::string rupType(withoutTrailingBlanks(node.RUPTYPE));
     if (rupture == Rupture::Unknown) {
         writeError(" !ERROR 506: INPUT RUPTURE TYPE INVALID: NODE - " + name + " RUPTURE -" + rupType);
         return kRuptureTypeInvalid;
     }
     if (!hasFlowLimiter(node.FLOLIM) && !isKeyword(node.FLOLIM, "NO")) {
         writeError(" !ERROR 508: INPUT FLOW LIMITER INVALID: NODE - " + name + " FLOW LIMITER -" +
-                   std::string(withoutTrailing(node.FLOLIM)));
+                   std::string(withoutTrailingBlanks(node.FLOLIM)));
         return kFlowLimiterInvalid;
     }
     if (!hasFlowLimiter(node.FLOLIM)) return 0;
@@ -62,7 +62,7 @@ int checkKeywords(const NodeInput& node) {
     }
     if (!isKeyword(node.BLD_LM, "BS") && !isKeyword(node.BLD_LM, "SS")) {
         writeError(" !ERROR 511: INPUT NUMBER OF FLOW LIMITER BLEED SIDES UNDEFINED: NODE - " + name +
-                   " BLEED SIDES -" + std::string(withoutTrailing(node.BLD_LM)));
+                   " BLEED SIDES -" + std::string(withoutTrailingBlanks(node.BLD_LM)));
         return kBleedSidesInvalid;
     }
     return 0;

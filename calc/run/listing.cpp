@@ -1,6 +1,7 @@
 #include "calc/run/listing.h"
 
 #include "calc/run/file_com.h"
+#include "calc/run/fixed_text.h"
 #include "calc/run/io/record.h"
 #include "calc/run/io/unit_table.h"
 
@@ -15,11 +16,6 @@ void title(std::string_view text) {
     line("");
     line(std::string(text));
     line(std::string(kRuleLength, '='));
-}
-
-std::string trimmed(std::string_view text) {
-    const std::size_t end = text.find_last_not_of(' ');
-    return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
 }
 
 constexpr int kColdWaterJet = 2;
@@ -114,14 +110,14 @@ void writeJetTitle() { title("JET EXCESSIVE PRESSURE"); }
 
 void writeNoTargetBlock(std::string_view noderup) {
     line("");
-    line("    ***RUPTURE-" + trimmed(noderup));
+    line("    ***RUPTURE-" + std::string(withoutTrailingBlanks(noderup)));
     line("NO ANALYSIS OF JET INFLUENCE ON TARGET");
 }
 
 void writeJetHead(std::string_view noderup, const models::JetNodeInputs& in,
                   const models::CompressibleJetScalars& c) {
     line("");
-    line("    ***RUPTURE-" + trimmed(noderup));
+    line("    ***RUPTURE-" + std::string(withoutTrailingBlanks(noderup)));
     line(labelled("JET ESTIMATED LENGHT").F(c.JET_LEN, 12, 4).str());
     if (in.JMED == kColdWaterJet) return;
     line("    COMPRESSIBLE JET GENERAL PARAMETERS");

@@ -22,16 +22,14 @@ constexpr double kPhaseMargin = 0.10000000149011612;   // single-precision 0.1
 constexpr double kMinimumDistanceFactor = 1009.9999904632568;  // 1.01 x the limit, in mm
 constexpr double kTiny = 1.0e-6;                       // below 1 mm2 or 0.001 mm: not given
 
-std::string trimmed(const std::string& text) {
-    const std::size_t end = text.find_last_not_of(' ');
-    return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
-
 // The record after unit conversion, with its derived values.
 struct CheckedNode {
     explicit CheckedNode(const NodeInput& in)
-        : rupture(trimmed(in.RUPTYPE)), limiter(trimmed(in.FLOLIM)), bleed(trimmed(in.BLD_LM)),
-          bleedAsRead(in.BLD_LM), phase(trimmed(in.PHASE)) {
+        : rupture(withoutTrailingBlanks(in.RUPTYPE)),
+          limiter(withoutTrailingBlanks(in.FLOLIM)),
+          bleed(withoutTrailingBlanks(in.BLD_LM)),
+          bleedAsRead(in.BLD_LM),
+          phase(withoutTrailingBlanks(in.PHASE)) {
         pamb = in.PAMB * 1.0e6;
         d = in.DIAM_EXT * 0.001;
         s = in.WALL_TH * 0.001;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "calc/run/fixed_text.h"
 #include "calc/run/io/record.h"
 #include "calc/run/io/unit_table.h"
 #include "calc/run/node_record_texts.h"
@@ -11,11 +12,6 @@ namespace {
 
 // Codes whose block starts without an empty line.
 bool startsWithoutEmptyLine(int code) { return code == 519 || code == 501 || code == 403; }
-
-std::string trimmed(std::string_view text) {
-    const std::size_t end = text.find_last_not_of(' ');
-    return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
-}
 
 }  // namespace
 
@@ -74,7 +70,7 @@ void NodeRecordMessages::textValue(int code, std::string_view text) {
     // 508 joins its second and third pieces on one line; the rupture type and
     // the phase are written without their trailing blanks, the bleed sides as read.
     const bool joined = code == 508;
-    const std::string value = code == 511 ? std::string(text) : trimmed(text);
+    const std::string value = code == 511 ? std::string(text) : std::string(withoutTrailingBlanks(text));
     line(std::string(piece(0)));
     line(joined ? std::string(piece(1)) + std::string(piece(2)) : std::string(piece(1)));
     const std::size_t n = joined ? 3 : 2;

@@ -63,7 +63,7 @@ std::string fitted(std::string text, std::size_t length) {
 }
 
 std::string label(const NodeInput& in) {
-    return fitted(std::string(withoutTrailing(in.NODE)) + "_" + std::string(withoutTrailing(in.RUPTYPE)), 18);
+    return fitted(std::string(withoutTrailingBlanks(in.NODE)) + "_" + std::string(withoutTrailingBlanks(in.RUPTYPE)), 18);
 }
 
 // Limiter exits by bleed sides; the input check guarantees "SS" or "BS".
