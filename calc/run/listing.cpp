@@ -18,6 +18,12 @@ void title(std::string_view text) {
     line(std::string(kRuleLength, '='));
 }
 
+// The first line of a node's jet block, after an empty line.
+void ruptureLine(std::string_view noderup) {
+    line("");
+    line("    ***RUPTURE-" + std::string(withoutTrailingBlanks(noderup)));
+}
+
 constexpr int kColdWaterJet = 2;
 constexpr std::size_t kLabelLength = 31;
 constexpr int kProfileColumn = 40;
@@ -109,15 +115,13 @@ void writeJetThrust(const RunContext& run) {
 void writeJetTitle() { title("JET EXCESSIVE PRESSURE"); }
 
 void writeNoTargetBlock(std::string_view noderup) {
-    line("");
-    line("    ***RUPTURE-" + std::string(withoutTrailingBlanks(noderup)));
+    ruptureLine(noderup);
     line("NO ANALYSIS OF JET INFLUENCE ON TARGET");
 }
 
 void writeJetHead(std::string_view noderup, const models::JetNodeInputs& in,
                   const models::CompressibleJetScalars& c) {
-    line("");
-    line("    ***RUPTURE-" + std::string(withoutTrailingBlanks(noderup)));
+    ruptureLine(noderup);
     line(labelled("JET ESTIMATED LENGHT").F(c.JET_LEN, 12, 4).str());
     if (in.JMED == kColdWaterJet) return;
     line("    COMPRESSIBLE JET GENERAL PARAMETERS");
