@@ -3,7 +3,8 @@
 // run, results read into the nodes, case files removed, progress shown),
 // followed by the refresh of the list; the same run followed by the refresh
 // of all three panes (list, tables, chart); the refresh of the three result
-// tables for 20 and 300 checked nodes.
+// tables for 20 and 300 checked nodes. The application is made by the
+// benchmarks' offscreen main.
 
 #include <benchmark/benchmark.h>
 
@@ -11,9 +12,7 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QFile>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
 
@@ -28,20 +27,6 @@
 namespace {
 
 constexpr int kSampleRepeats = 5;  // the sample's 4 nodes, 5 times: 20 nodes
-
-QApplication& offscreenApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench_window";
-    static char* argv[] = {name, nullptr};
-    static QTemporaryDir runtime;
-    static std::unique_ptr<QApplication> application = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
-        return std::make_unique<QApplication>(argc, argv);
-    }();
-    return *application;
-}
 
 // The library's progress lines go to /dev/null while it lives.
 class SilencedStandardOutput {
@@ -78,7 +63,6 @@ std::shared_ptr<halvo::core::CNodes> sampleNodes()
 
 void BM_NodeListRunRoad20Nodes(benchmark::State& state)
 {
-    offscreenApplication();
     const auto nodes = sampleNodes();
     if (!nodes) {
         state.SkipWithError("the sample input could not be read");
@@ -105,7 +89,6 @@ BENCHMARK(BM_NodeListRunRoad20Nodes)->Unit(benchmark::kMillisecond)->UseRealTime
 
 void BM_RunRoad20NodesAndAllPanes(benchmark::State& state)
 {
-    offscreenApplication();
     const auto nodes = sampleNodes();
     if (!nodes) {
         state.SkipWithError("the sample input could not be read");
@@ -164,7 +147,6 @@ std::shared_ptr<halvo::core::CNodes> checkedNodes(int count) {
 }
 
 void BM_RefreshResultTables(benchmark::State& state) {
-    offscreenApplication();
     halvo::core::CHalvoDoc document;
     document.setData(checkedNodes(static_cast<int>(state.range(0))));
     halvo::ui::CTablesForm form(nullptr, &document);
