@@ -1,10 +1,12 @@
 #include "app/ui/list_ctrl_ex.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <utility>
 
 namespace halvo::ui::Controls {
 namespace {
@@ -16,7 +18,7 @@ constexpr int kRuptureTypeWidth = 97;
 
 }  // namespace
 
-// Hands the text of a finished rename to the list instead of writing it.
+// Keeps the text of a finished rename for the list instead of writing it.
 class CListCtrlEx::NameDelegate final : public QStyledItemDelegate {
 public:
     explicit NameDelegate(CListCtrlEx* list) : QStyledItemDelegate(list), m_list(list) {}
@@ -24,7 +26,7 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* /*model*/, const QModelIndex& index) const override
     {
         if (auto* line = qobject_cast<QLineEdit*>(editor))
-            emit m_list->rowRenamed(index.row(), line->text());
+            m_list->m_committedName = CommittedName{QPersistentModelIndex(index), line->text()};
     }
 
 private:
@@ -138,6 +140,21 @@ void CListCtrlEx::keyPressEvent(QKeyEvent* event)
     default:
         QTreeView::keyPressEvent(event);
     }
+}
+
+bool CListCtrlEx::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    if (QApplication::activeModalWidget())
+        return false;
+    return QTreeView::edit(index, trigger, event);
+}
+
+void CListCtrlEx::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTreeView::closeEditor(editor, hint);
+    const std::optional<CommittedName> committed = std::exchange(m_committedName, std::nullopt);
+    if (committed && committed->row.isValid())
+        emit rowRenamed(committed->row.row(), committed->text);
 }
 
 void CListCtrlEx::onDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
