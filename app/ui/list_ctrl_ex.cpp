@@ -144,8 +144,10 @@ void CListCtrlEx::keyPressEvent(QKeyEvent* event)
 
 bool CListCtrlEx::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
+    // Refused without a word: the request counts as handled, so that the view
+    // does not report a failed edit.
     if (QApplication::activeModalWidget())
-        return false;
+        return true;
     return QTreeView::edit(index, trigger, event);
 }
 
