@@ -17,7 +17,7 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 namespace halvo::ui::test {
 
 inline QString sampleInputPath() {
-    return QDir::cleanPath(QStringLiteral(HALVO_TEST_DATA_DIR "/../../../calc/run/data/golden/golden.dat"));
+    return QDir::cleanPath(QStringLiteral(HALVO_TEST_DATA_DIR "/../../../../calc/run/data/golden/golden.dat"));
 }
 
 // The sample nodes, every one checked; not yet run.
