@@ -1,6 +1,5 @@
 #include "app/ui/halvo_app.h"
 
-#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -16,6 +15,7 @@
 #include "app/core/string_resources.h"
 #include "app/ui/file_dialogs.h"
 #include "app/ui/about_dlg.h"
+#include "app/ui/copy_graph_key_filter.h"
 #include "app/ui/help_dlg.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/message_box.h"
@@ -36,25 +36,13 @@ CHalvoApp::CHalvoApp(int& argc, char** argv) : QApplication(argc, argv)
     std::setlocale(LC_NUMERIC, "C");
     setApplicationName(QStringLiteral("Halvo 2.0"));
     setOrganizationName(QStringLiteral("ORV"));
-    installEventFilter(this);
-}
-
-bool CHalvoApp::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress && m_document && m_mainFrame) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool copyKey = (key->key() == Qt::Key_C || key->key() == Qt::Key_Insert)
-            && (key->modifiers() & Qt::ControlModifier) && !key->isAutoRepeat();
-        // Each key press reaches the filter once per widget it is offered to; the focus widget's counts.
-        if (copyKey && watched == focusWidget()) {
-            bool inDialogEx = false;
-            for (const QWidget* w = focusWidget(); w && !inDialogEx; w = w->parentWidget())
-                inDialogEx = w->property("halvoDialogEx").toBool();
-            if (!inDialogEx)
+    setDesktopFileName(QLatin1String(core::kApplicationId));
+    installEventFilter(new CopyGraphKeyFilter(
+        [this] {
+            if (m_mainFrame && m_document)
                 m_document->OnEditCopyGraph();
-        }
-    }
-    return QApplication::eventFilter(watched, event);
+        },
+        this));
 }
 
 CHalvoApp::~CHalvoApp()

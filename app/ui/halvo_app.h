@@ -54,11 +54,6 @@ public:
     core::CHalvoDoc* document() const { return m_document.get(); }
     CMainFrame* mainFrame() const { return m_mainFrame.get(); }
 
-    // Ctrl+C and Ctrl+Insert copy the chart, unless the focus lies in a
-    // window marked with the property "halvoDialogEx" (tables, listings);
-    // the key always goes on to the focused widget.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 signals:
     // After the interface language changed.
     void languageChanged(const QString& tag);

@@ -18,11 +18,13 @@
 #include "app/core/c_locale_numbers.h"
 #include "app/core/calc_link.h"
 #include "app/core/input_format.h"
+#include "app/core/language_tags.h"
 #include "app/core/message_notifier.h"
 #include "app/core/node.h"
 #include "app/core/string_resources.h"
 #include "app/ui/calc_module_error_dialog.h"
 #include "app/ui/data_exchange.h"
+#include "app/ui/halvo_app.h"
 #include "app/ui/help_opener.h"
 #include "app/ui/pane_icons.h"
 #include "app/ui/pane_listeners.h"
@@ -70,6 +72,16 @@ public:
 private:
     QWidget* m_parent;
 };
+
+// The interface language tag as the application holds it, a stored tag other
+// than the two included; without an application object, the tag of the
+// interface language.
+QString storedLanguageTag()
+{
+    if (const CHalvoApp* app = CHalvoApp::instance())
+        return app->language();
+    return core::interfaceLanguage() == core::InterfaceLanguage::Russian ? core::kRussianTag : core::kEnglishTag;
+}
 
 QString fieldCheckText(int number)
 {
@@ -483,7 +495,7 @@ bool CNodeParametersDialog::checkItem(std::shared_ptr<core::CNode> node)
     if (!node)
         return false;
     DialogCalcErrorPresenter presenter(this);
-    return core::checkNodeRecord(*node, presenter);
+    return core::checkNodeRecord(*node, presenter, storedLanguageTag());
 }
 
 void CNodeParametersDialog::OnBnClickedOk()
