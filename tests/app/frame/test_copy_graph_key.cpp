@@ -12,6 +12,7 @@
 
 #include "app/core/halvo_doc.h"
 #include "app/core/halvo_view.h"
+#include "app/core/node.h"
 #include "app/ui/copy_graph_key_filter.h"
 #include "app/ui/graphic_ctrl.h"
 #include "app/ui/list_ctrl_ex.h"
@@ -85,7 +86,12 @@ public:
 
 TEST(CopyGraphKey, TheProgramCopiesTheChartOncePerPress)
 {
+    // A project with a checked node: the chart can be copied.
     frame_test::emptyProject();
+    auto node = std::make_shared<core::CNode>();
+    node->setCheck(true);
+    frame_test::document().insertItem(node);
+    frame_test::document().refreshAllViews();
     CMainFrame& frame = frame_test::mainFrame();
     ChartCopyCounter counter;
     frame_test::document().addView(&counter);
@@ -147,6 +153,7 @@ TEST(CopyGraphKey, TheProgramCopiesTheChartOncePerPress)
         EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("N7"));
     }
     frame_test::document().removeView(&counter);
+    frame_test::emptyProject();
 }
 
 }  // namespace
