@@ -37,6 +37,8 @@ CHalvoApp::CHalvoApp(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationName(QStringLiteral("Halvo 2.0"));
     setOrganizationName(QStringLiteral("ORV"));
     setDesktopFileName(QLatin1String(core::kApplicationId));
+    // Ctrl+C and Ctrl+Insert copy the chart from anywhere once the main window
+    // and its document exist; this is the only place that copies on the keys.
     installEventFilter(new CopyGraphKeyFilter(
         [this] {
             if (m_mainFrame && m_document)

@@ -2,7 +2,8 @@
 // The program's application object: start-up (command line, single instance,
 // interface language, file association, the main window, the start-up
 // project and import), the interface language for the whole program, the
-// recent-file list and the end of the program.
+// recent-file list, Ctrl+C and Ctrl+Insert as the request to copy the chart,
+// and the end of the program.
 
 #include <QApplication>
 #include <QString>
