@@ -14,6 +14,16 @@ constexpr ZeroFinderSettings kDensitySettings{1e-4, 1e-6, 1e-4, 1e-4, 100};
 constexpr double kCriticalTemperatureCelsius = kCriticalTemperature - kKelvinOffset;
 constexpr double kRegion13Temperature = 350.0;  // degC
 
+// Newton steps on p3(rho, T) = p at fixed T take the zero finder's root,
+// which meets the pressure only to 1e-4 (near the critical point that is
+// most of a percent in density), on to the rounding level of the equation:
+// until the pressure is met to this relative residual or a step changes the
+// density by less than this fraction of it. Two or three steps usually do;
+// the limit leaves room for the slow convergence at the critical point.
+constexpr double kPolishedPressureResidual = 1e-13;
+constexpr double kPolishedDensityStep = 1e-12;
+constexpr int kMaxPolishSteps = 50;
+
 // Bisection on an isobar stops when the temperature interval is this narrow;
 // the system solver takes the state on from there.
 constexpr double kBisectionWidth = 1e-2;  // K
@@ -36,6 +46,27 @@ bool onSide(const If97State& st, double p, DensitySide side)
         case DensitySide::FromPressure: break;
     }
     return liquid == (p >= if97SaturationPressure(st.t));
+}
+
+// The root of p3(rho, t) = p that Newton's method reaches from rho, at the
+// rounding level of the equation; nothing when an iterate is not
+// mechanically stable (the step would lead away from the root, as from a
+// density next to a spinodal whose pressure stays short of p) or the steps
+// do not settle within the limit.
+std::optional<If97State> polishedDensityRoot(double p, double t, double rho)
+{
+    bool settled = false;
+    for (int step = 0; step <= kMaxPolishSteps; ++step) {
+        const If97State st = if97Region3(rho, t);
+        if (!isFinite(st) || !(st.drhodpAtConstantTemperature > 0.0)) return std::nullopt;
+        const double residual = p - st.p;
+        if (settled || std::fabs(residual) <= kPolishedPressureResidual * p) return st;
+        const double change = residual * st.drhodpAtConstantTemperature;
+        rho += change;
+        if (!(rho > 0.0)) return std::nullopt;
+        settled = std::fabs(change) <= kPolishedDensityStep * rho;
+    }
+    return std::nullopt;
 }
 }  // namespace
 
@@ -61,8 +92,8 @@ std::optional<If97State> region3StateFrom(double p, double t, double rhoStart, D
     double rho = 0.0;
     if (!tryFindZero([](double x) { return IF97R3PTF(x); }, kDensitySettings, rhoStart, rho))
         return std::nullopt;
-    const If97State st = if97Region3(rho, t);
-    if (!isRegion3StateAt(st, p, side)) return std::nullopt;
+    const auto st = polishedDensityRoot(p, t, rho);
+    if (!st || !isRegion3StateAt(*st, p, side)) return std::nullopt;
     return st;
 }
 

@@ -33,7 +33,9 @@ double region3VapourStartDensity(double p);
 double region3LiquidStartDensity(double p);
 
 // The region 3 state at (p, t) whose density the zero finder reaches from
-// rhoStart, if it is a state on the given side (nothing is reported).
+// rhoStart and Newton's method then takes to the rounding level of the
+// equation, if that converges to a state on the given side (nothing is
+// reported).
 std::optional<If97State> region3StateFrom(double p, double t, double rhoStart, DensitySide side);
 
 // The region 3 state at (p, t): from the vapour start, then the liquid start.

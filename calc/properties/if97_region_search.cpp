@@ -40,14 +40,31 @@ void reportWetState(Given given, double liquid, double vapour, double x)
            liquid, vapour, x);
 }
 
+// The six-digit tables leave the region 3 and region 2 equations slightly
+// apart on the 2-3 boundary: at most pressures the region 3 value there lies
+// below the region 2 one, and a state between the two has its region 3 root
+// above the boundary temperature and its region 2 root below it. True for
+// such a state whose value lies nearer the region 2 value, so that the root
+// taken lies at most half the gap outside its region.
+bool nearerRegion2InBoundaryGap(double p, double t23, double x, double region2Value, Given given)
+{
+    const auto region3 = if97::region3StateAt(p, t23, if97::DensitySide::FromPressure);
+    if (!region3) return false;
+    const double region3Value = quantity(*region3, given);
+    return x > region3Value && region2Value - x < x - region3Value;
+}
+
 // Above the saturation pressure of 350 degC the states between region 1 at
-// 350 degC and region 2 on the 2-3 boundary belong to region 3, outside the
-// two-phase range that the region 3 saturated states bound (up to the
-// critical pressure). 0 after reporting a wet state.
+// 350 degC and region 2 on the 2-3 boundary belong to region 3 (apart from
+// the upper part of the gap on the boundary, which goes to region 2),
+// outside the two-phase range that the region 3 saturated states bound (up
+// to the critical pressure). 0 after reporting a wet state.
 int searchAbove13Boundary(double p, double x, Given given)
 {
     if (x <= quantity(if97Region1(p, kRegion13Temperature), given)) return 1;
-    if (x > quantity(if97Region2(p, if97B23Temperature(p)), given)) return 2;
+    const double t23 = if97B23Temperature(p);
+    const double region2Value = quantity(if97Region2(p, t23), given);
+    if (x > region2Value || nearerRegion2InBoundaryGap(p, t23, x, region2Value, given)) return 2;
     if (p > kCriticalPressure) return 3;
     // Where the saturated densities cannot be told apart (at the critical
     // point) the two-phase range is empty.
