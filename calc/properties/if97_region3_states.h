@@ -43,7 +43,9 @@ std::optional<If97State> region3StateAt(double p, double t, DensitySide side);
 
 // Saturated liquid and vapour of region 3 at a pressure above the saturation
 // pressure of 350 degC and up to the critical pressure, at its saturation
-// temperature; nothing where the two densities cannot be told apart.
+// temperature (on a side where the isotherm stays just short of the
+// pressure, its nearest approach within the root tolerance); nothing where
+// the two densities cannot be told apart.
 struct Region3Saturation {
     If97State liquid;
     If97State vapour;

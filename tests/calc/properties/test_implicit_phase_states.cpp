@@ -149,6 +149,39 @@ TEST(ImplicitPhaseStates, Region3VapourDensityThatIsNoRootIsRefused) {
     EXPECT_EQ(call.f, kUntouched);
 }
 
+// Below the critical pressure the implicit (P, h) and (P, s) searches bound
+// the two-phase range by the region 3 roots at the saturation temperature:
+// at 21.95 MPa h' = 1 991 349 and h'' = 2 169 378 J/kg, s' = 4263.85 and
+// s'' = 4539.14 J/(kg K); at 21.725 MPa h'' = 2 242 779 J/kg. Up to 21.96 MPa
+// the states just outside are liquid or vapour (they were reported wet while
+// the bounds were the zero finder's densities); above it the isotherm of the
+// saturation temperature stays just short of the pressure on the vapour
+// side, and the wet states are still reported as wet.
+TEST(ImplicitPhaseStates, TwoPhaseRangeNearTheCriticalPressure) {
+    const struct {
+        int icode;
+        double p;
+        double given;
+        int ierr;
+    } cases[] = {
+        {kCodePH, 21.95e6, 1990000.0, 0},    {kCodePH, 21.95e6, 2170000.0, 0},
+        {kCodePS, 21.95e6, 4262.0, 0},       {kCodePS, 21.95e6, 4541.0, 0},
+        {kCodePH, 21.725e6, 2242000.0, 3004}, {kCodePH, 21.975e6, 2050000.0, 3004},
+        {kCodePS, 21.975e6, 4290.0, 2003},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.icode << " " << c.p << " Pa " << c.given);
+        PropertyCall call = implicitCall(c.icode);
+        call.p = c.p;
+        (c.icode == kCodePS ? call.s : call.h) = c.given;
+        call.run();
+        EXPECT_EQ(call.ierr, c.ierr);
+        if (c.ierr == 0) {
+            EXPECT_NEAR(call.p, c.p, 1e-5 * c.p);  // the system solver's step tolerance
+        }
+    }
+}
+
 // Region 5 by (P, s) and (P, h): the temperature is the equation's root, not
 // the zero finder's (it stopped 0.88 K short at the first state).
 TEST(ImplicitPhaseStates, Region5ByPressureAndEntropyOrEnthalpyIsTheEquationsRoot) {
