@@ -1,6 +1,8 @@
 // Region of a (p, T), (p, h) or (p, s) state for the implicit phase.
 #include "calc/properties/if97_region_search.h"
 
+#include <cmath>
+
 #include "calc/properties/if97_backward.h"
 #include "calc/properties/if97_basic.h"
 #include "calc/properties/if97_input_codes.h"
@@ -24,6 +26,9 @@ constexpr double kRegion5MaxTemperature = 2000.0;      // degC (2273.15 K)
 constexpr double kSubregion2aMaxPressure = 4e6;        // Pa
 constexpr double kSubregion2bMinPressureForBC = 6.55e6;  // Pa, 2b below it whatever the enthalpy
 constexpr double kSubregion2bcEntropy = 5850.0;        // J/(kg K)
+// Relative distance below the region 2 value on the 2-3 boundary beyond which
+// a state lies below the region 3 value there too: ten times the largest gap.
+constexpr double kBoundaryGapBound = 1e-3;
 
 // Which quantity a (p, h) or (p, s) search compares.
 enum class Given { Enthalpy, Entropy };
@@ -48,6 +53,9 @@ void reportWetState(Given given, double liquid, double vapour, double x)
 // taken lies at most half the gap outside its region.
 bool nearerRegion2InBoundaryGap(double p, double t23, double x, double region2Value, Given given)
 {
+    // Cheap test first: the gap is at most about 1e-4 of the value (213 J/kg
+    // in h, 0.26 J/(kg K) in s between 16.5 and 100 MPa).
+    if (region2Value - x > kBoundaryGapBound * std::fabs(region2Value)) return false;
     const auto region3 = if97::region3StateAt(p, t23, if97::DensitySide::FromPressure);
     if (!region3) return false;
     const double region3Value = quantity(*region3, given);
