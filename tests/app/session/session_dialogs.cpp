@@ -6,7 +6,7 @@
 #include <QMainWindow>
 #include <QTest>
 
-#include "app/ui/message_box.h"
+#include "app/ui/widgets/message_box.h"
 
 namespace halvo::session_test {
 namespace {

@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "app/ui/list_ctrl_ex.h"
+#include "app/ui/nodes/list_ctrl_ex.h"
 #include "ui_test_support.h"
 
 namespace halvo::ui {

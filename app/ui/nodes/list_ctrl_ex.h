@@ -1,0 +1,75 @@
+#pragma once
+// The node rows of the node list pane: a check box and an editable name in
+// the first column, the rupture type in the second. The Space key goes to
+// the observers (once, whatever the selection) instead of toggling a check
+// box; F2 and a slow click on a selected name start renaming it, and the
+// new name goes to the owner, which decides whether to take it. The owner
+// hears of the new name only once the editor is closed, so that it may show
+// a message box: the view is then no longer inside its commit of the editor.
+
+#include <QPersistentModelIndex>
+#include <QStandardItemModel>
+#include <QTreeView>
+#include <optional>
+#include <vector>
+
+#include "app/ui/nodes/pane_listeners.h"
+
+namespace halvo::ui::Controls {
+
+class CListCtrlEx : public QTreeView {
+    Q_OBJECT
+
+public:
+    explicit CListCtrlEx(QWidget* parent = nullptr);
+
+    // Observers are called in registration order; not owned.
+    void addObserver(IListCtrlExtObserver* observer);
+
+    // The two column titles and widths.
+    void setColumns(const QString& nodeIdTitle, const QString& ruptureTypeTitle);
+
+    int rowCount() const;
+    void removeAllRows();
+    void appendRow(const QString& nodeId, const QString& ruptureType, bool checked);
+    bool isRowChecked(int row) const;
+    // Set by the program: no rowCheckToggled follows.
+    void setRowChecked(int row, bool checked);
+    QString rowName(int row) const;
+    void setRowName(int row, const QString& name);
+
+signals:
+    // The user ticked or cleared the check box of a row.
+    void rowCheckToggled(int row, bool checked);
+    // A rename of a row ended with this text (not taken into the row).
+    void rowRenamed(int row, const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    using QTreeView::edit;
+    // No rename starts while a modal window is open (the delayed start of a
+    // slow click would otherwise open an editor under the node dialog of a
+    // double click).
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    // After the editor has gone, the committed text goes to the owner.
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+private:
+    class NameDelegate;
+    struct CommittedName {
+        QPersistentModelIndex row;
+        QString text;
+    };
+
+    void onDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles);
+
+    QStandardItemModel m_model;
+    std::vector<IListCtrlExtObserver*> m_observers;
+    bool m_changingByProgram = false;
+    std::optional<CommittedName> m_committedName;
+};
+
+// The selected rows of the list in ascending order; empty when none is selected.
+std::vector<int> getSelectedItemsIndexes(const CListCtrlEx& list);
+
+}  // namespace halvo::ui::Controls
