@@ -14,8 +14,8 @@ using HelpUrlOpener = std::function<bool(const QUrl&)>;
 void setHelpUrlOpener(HelpUrlOpener opener);
 
 // Opens the help page of the context (0 the start page, 319 the node input)
-// beside the program; silent when nothing can be opened. An open menu of
-// the window is closed first.
+// beside the program. When no browser can show it, a message box over the
+// window says where the page is. An open menu of the window is closed first.
 void DDEHtmlHelp(QWidget* window, unsigned context);
 
 }  // namespace halvo::ui
