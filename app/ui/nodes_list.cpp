@@ -324,8 +324,6 @@ void CNodesList::OnLvnEndlabeleditListNodes(int row, const QString& text)
     else if (!core::hasRecordNameCharacters(text))
         refusal = core::nodeNameRefusal(text, kMaxRenameLength);
     if (!refusal.isEmpty()) {
-        // The row goes back to the name the node keeps before the refusal is shown.
-        m_list->setRowName(row, node->node_id);
         core::showMessage(refusal, core::LoadResString(core::stringid::kApplicationTitle), core::MessageIcon::Warning);
         return;
     }

@@ -103,6 +103,15 @@ protected:
         return names;
     }
 
+    // What the row shows: the text of its open editor, else its name.
+    QString shownName(int row) const
+    {
+        for (const QLineEdit* editor : list()->viewport()->findChildren<QLineEdit*>())
+            if (editor->isVisible() && list()->indexAt(editor->geometry().center()).row() == row)
+                return editor->text();
+        return list()->rowName(row);
+    }
+
     // Renames row 0 through the list's editor, as the user does with F2.
     void renameFirstRow(const QString& text) const
     {
@@ -270,7 +279,12 @@ TEST_F(NodesListPane, RenameTakesNineCharactersTheRecordCanCarry)
           Refusal{"A,B", "The node name \"A,B\" "}, Refusal{"%d x", "The node name \"%d x\" "}}) {
         SCOPED_TRACE(r.name);
         notifier.messages.clear();
+        QString shownWithTheRefusal;
+        notifier.whileShown = [&] { shownWithTheRefusal = shownName(0); };
         renameFirstRow(QString::fromUtf8(r.name));
+        notifier.whileShown = nullptr;
+        EXPECT_EQ(shownWithTheRefusal, QStringLiteral("NINECHARS")) << "the row shows the name the node keeps";
+        EXPECT_EQ(shownName(0), QStringLiteral("NINECHARS"));
         ASSERT_EQ(notifier.messages.size(), 1u);
         const QString expected = QString::fromUtf8(r.message) +
                                  (QString::fromUtf8(r.message).endsWith(u' ') ? QLatin1String(kNotWritable) : QString());
