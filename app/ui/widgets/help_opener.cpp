@@ -9,6 +9,7 @@
 #include "app/core/help_location.h"
 #include "app/core/string_resources.h"
 #include "app/ui/widgets/message_box.h"
+#include "app/ui/widgets/stored_language.h"
 
 namespace halvo::ui {
 namespace {
@@ -19,17 +20,9 @@ HelpUrlOpener& opener()
     return installed;
 }
 
-HelpLanguageSource& languageSource()
-{
-    static HelpLanguageSource installed;
-    return installed;
-}
-
 }  // namespace
 
 void setHelpUrlOpener(HelpUrlOpener newOpener) { opener() = std::move(newOpener); }
-
-void setHelpLanguageSource(HelpLanguageSource source) { languageSource() = std::move(source); }
 
 void DDEHtmlHelp(QWidget* window, unsigned context)
 {
@@ -37,7 +30,7 @@ void DDEHtmlHelp(QWidget* window, unsigned context)
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
             menu->close();
     }
-    const QString language = languageSource() ? languageSource()() : QString();
+    const QString language = storedLanguageTag().value_or(QString());
     const QString page = core::helpPagePath(QCoreApplication::applicationDirPath(), language, context);
     const QUrl url = QUrl::fromLocalFile(page);
     const bool opened = opener() ? opener()(url) : QDesktopServices::openUrl(url);

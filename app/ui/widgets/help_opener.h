@@ -14,15 +14,11 @@ using HelpUrlOpener = std::function<bool(const QUrl&)>;
 // Replaces the opener (QDesktopServices::openUrl); an empty one restores it.
 void setHelpUrlOpener(HelpUrlOpener opener);
 
-using HelpLanguageSource = std::function<QString()>;
-
-// Where the opener reads the interface language tag; the application object
-// installs it. Without one the pages of the default language open.
-void setHelpLanguageSource(HelpLanguageSource source);
-
 // Opens the help page of the context (0 the start page, 319 the node input)
-// beside the program. When no browser can show it, a message box over the
-// window says where the page is. An open menu of the window is closed first.
+// beside the program, in the stored interface language (the default
+// language without an application object). When no browser can show it, a
+// message box over the window says where the page is. An open menu of the
+// window is closed first.
 void DDEHtmlHelp(QWidget* window, unsigned context);
 
 }  // namespace halvo::ui
