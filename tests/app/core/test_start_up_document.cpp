@@ -229,7 +229,7 @@ TEST(SampleFiles, EveryNodePassesTheFieldAndRecordChecks)
             QString detail;
             EXPECT_EQ(node.getInvalidPropertyNumber(detail), -1) << detail.toStdString();
             presenter.shown.clear();
-            EXPECT_TRUE(checkNodeRecord(node, presenter));
+            EXPECT_TRUE(checkNodeRecord(node, presenter, QStringLiteral("en-US")));
             for (const auto& shown : presenter.shown)
                 ADD_FAILURE() << shown.description.toStdString() << "\n" << shown.errorFileText.toStdString();
         }
