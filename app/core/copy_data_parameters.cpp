@@ -2,6 +2,8 @@
 
 #include <QtEndian>
 
+#include "app/core/absolute_path.h"
+
 namespace halvo::core {
 
 CopyDataParameters CopyDataParameters::fromRequest(const CommandLineKeysValues& request)
@@ -10,8 +12,9 @@ CopyDataParameters CopyDataParameters::fromRequest(const CommandLineKeysValues& 
     if (!request.isValid())
         return record;
     record.ObjectType = request.removeFile ? ImportAndDelete : Import;
-    record.length = static_cast<std::int32_t>(request.path.size() + 2);
-    record.path = request.path;
+    // The receiver runs in a folder of its own: it must get the file the sender named.
+    record.path = absoluteCleanPath(request.path);
+    record.length = static_cast<std::int32_t>(record.path.size() + 2);
     return record;
 }
 

@@ -24,4 +24,8 @@ bool hasRecordNameCharacters(const QString& name);
 // The library keeps the first 8 characters of a longer name.
 bool isWritableNodeName(const QString& name);
 
+// The refusal of a node name the record cannot carry, naming `longest`, the
+// longest name the place that refuses it takes.
+QString nodeNameRefusal(const QString& name, qsizetype longest);
+
 }  // namespace halvo::core

@@ -61,7 +61,7 @@ bool CNodes::exportToTextFile(const QString& path) const {
 bool CNodes::exportToTextFile(const QString& path, AtomicFileWriter& writer) const {
     for (const std::shared_ptr<CNode>& node : m_nodes) {
         if (!isWritableNodeName(node->node_id)) {
-            showMessage(formatResString(stringid::kNodeNameNotWritable, node->node_id),
+            showMessage(nodeNameRefusal(node->node_id, kMaxRecordTextLength),
                         LoadResString(stringid::kErrorCaption), MessageIcon::Error);
             return false;
         }

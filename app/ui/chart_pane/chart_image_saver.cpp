@@ -16,10 +16,12 @@ namespace halvo::ui {
 std::vector<ChartImageFormat> chartImageFormats()
 {
     static const std::array<ChartImageFormat, 4> kCandidates{{
-        {QStringLiteral("BMP (*.bmp)"), QStringLiteral(".bmp"), "bmp"},
-        {QStringLiteral("JPEG (*.jpg *.jpeg)"), QStringLiteral(".jpg"), "jpeg"},
-        {QStringLiteral("TIFF (*.tiff *.tif)"), QStringLiteral(".tiff"), "tiff"},
-        {QStringLiteral("PNG (*.png)"), QStringLiteral(".png"), "png"},
+        {QStringLiteral("BMP (*.bmp)"), QStringLiteral(".bmp"), "bmp", {QStringLiteral("bmp")}},
+        {QStringLiteral("JPEG (*.jpg *.jpeg)"), QStringLiteral(".jpg"), "jpeg",
+         {QStringLiteral("jpg"), QStringLiteral("jpeg")}},
+        {QStringLiteral("TIFF (*.tiff *.tif)"), QStringLiteral(".tiff"), "tiff",
+         {QStringLiteral("tiff"), QStringLiteral("tif")}},
+        {QStringLiteral("PNG (*.png)"), QStringLiteral(".png"), "png", {QStringLiteral("png")}},
     }};
     const QList<QByteArray> writers = QImageWriter::supportedImageFormats();
     std::vector<ChartImageFormat> formats;
@@ -34,6 +36,18 @@ QString withDefaultExtension(const QString& path, const QString& extension)
     const qsizetype separator = path.lastIndexOf(QLatin1Char('/'));
     const QStringView fileName = QStringView(path).mid(separator + 1);
     return fileName.contains(QLatin1Char('.')) ? path : path + extension;
+}
+
+const ChartImageFormat* formatForFileName(const QString& path, int filterIndex,
+                                          const std::vector<ChartImageFormat>& formats)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    for (const ChartImageFormat& format : formats)
+        if (!suffix.isEmpty() && format.suffixes.contains(suffix, Qt::CaseInsensitive))
+            return &format;
+    if (filterIndex < 0 || filterIndex >= static_cast<int>(formats.size()))
+        return nullptr;
+    return &formats[static_cast<std::size_t>(filterIndex)];
 }
 
 std::optional<IChartImageSaveDialogs::Choice> ChartImageSaveDialogs::askSavePath(QWidget* parent,
@@ -69,8 +83,10 @@ bool saveChartImage(const QImage& image, QWidget* parent, IChartImageSaveDialogs
     if (!choice || choice->path.isEmpty() || choice->filterIndex < 0 ||
         choice->filterIndex >= static_cast<int>(formats.size()))
         return false;
-    const ChartImageFormat& format = formats[static_cast<std::size_t>(choice->filterIndex)];
-    const QString path = withDefaultExtension(choice->path, format.extension);
+    const QString path =
+        withDefaultExtension(choice->path, formats[static_cast<std::size_t>(choice->filterIndex)].extension);
+    // A name typed with an offered image extension gets the format it names.
+    const ChartImageFormat& format = *formatForFileName(path, choice->filterIndex, formats);
     if (QFileInfo::exists(path) && !dialogs.confirmOverwrite(parent, path))
         return false;
 

@@ -23,8 +23,13 @@ public:
 
     void setModelData(QWidget* editor, QAbstractItemModel* /*model*/, const QModelIndex& index) const override
     {
-        if (auto* line = qobject_cast<QLineEdit*>(editor))
-            emit m_list->rowRenamed(index.row(), line->text());
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            // Until the owner has written a name it takes, the row shows its own
+            // name again, also while the owner explains a refusal.
+            const QString typed = line->text();
+            line->setText(index.data(Qt::EditRole).toString());
+            emit m_list->rowRenamed(index.row(), typed);
+        }
     }
 
 private:

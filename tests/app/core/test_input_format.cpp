@@ -94,6 +94,9 @@ TEST_F(InputFormat, ExportRefusesNamesTheRecordCannotCarry) {
         ASSERT_EQ(notifier.messages.size(), 2u);
         EXPECT_TRUE(notifier.messages[0].text.contains(QLatin1Char('"') + name + QLatin1Char('"')))
             << notifier.messages[0].text.toStdString();
+        // The limit named is the file's own: the importer reads names of up to 14 characters.
+        EXPECT_TRUE(notifier.messages[0].text.contains(QLatin1String("must have 1 to 14 characters")))
+            << notifier.messages[0].text.toStdString();
         EXPECT_EQ(notifier.messages[0].icon, MessageIcon::Error);
     }
     EXPECT_TRUE(isWritableNodeName(QStringLiteral("A*3")));
