@@ -90,8 +90,10 @@ bool CNodes::load(const QString& path) {
         // next save erase it.
         QFile file;
         if (!openRegularFile(file, path)) return false;
-        QByteArray content = file.readAll();
-        if (file.error() != QFileDevice::NoError) return false;
+        // Read into a buffer of the file's own size: readAll would grow one.
+        const qint64 size = file.size();
+        QByteArray content(size, Qt::Uninitialized);
+        if (file.read(content.data(), size) != size) return false;
         file.close();
         // Parsed in place: the element texts stay in the file's own bytes.
         pugi::xml_document document;

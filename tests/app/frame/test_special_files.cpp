@@ -74,6 +74,7 @@ struct Entry {
     const char* name;
     Expected expected;
     void (*act)(const QString& path);
+    bool onlyProjectNames = false;  // a name without the project extension is not opened at all
 };
 
 const Entry kEntries[] = {
@@ -81,7 +82,8 @@ const Entry kEntries[] = {
      [](const QString& path) {
          document().setNeedOpeningFileName(path);
          mainFrame().updateChildFormsSize();
-     }},
+     },
+     true},
     {"opened project", Expected::LoadError, [](const QString& path) { document().open_HALVOPRJ_File(path); }},
     {"recent-file entry", Expected::LoadError,
      [](const QString& path) {
@@ -133,7 +135,10 @@ TEST(SpecialFiles, AreRefusedBeforeTheyAreOpened)
                 : QStringLiteral("An error of importing data into the project.\nThe file %1 may not be correspond "
                                  "to the format.")
                       .arg(kind.path);
-            EXPECT_EQ(boxes.texts, std::vector<QString>{expected});
+            if (entry.onlyProjectNames && !kind.path.endsWith(QStringLiteral(".halvoprj")))
+                EXPECT_TRUE(boxes.texts.empty());
+            else
+                EXPECT_EQ(boxes.texts, std::vector<QString>{expected});
             emptyProject();
         }
     }
