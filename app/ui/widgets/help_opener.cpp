@@ -1,0 +1,45 @@
+#include "app/ui/widgets/help_opener.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMenu>
+#include <QWidget>
+
+#include "app/core/help_location.h"
+
+namespace halvo::ui {
+namespace {
+
+HelpUrlOpener& opener()
+{
+    static HelpUrlOpener installed;
+    return installed;
+}
+
+HelpLanguageSource& languageSource()
+{
+    static HelpLanguageSource installed;
+    return installed;
+}
+
+}  // namespace
+
+void setHelpUrlOpener(HelpUrlOpener newOpener) { opener() = std::move(newOpener); }
+
+void setHelpLanguageSource(HelpLanguageSource source) { languageSource() = std::move(source); }
+
+void DDEHtmlHelp(QWidget* window, unsigned context)
+{
+    if (window) {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+            menu->close();
+    }
+    const QString language = languageSource() ? languageSource()() : QString();
+    const QUrl url = QUrl::fromLocalFile(core::helpPagePath(QCoreApplication::applicationDirPath(), language, context));
+    if (opener())
+        opener()(url);
+    else
+        QDesktopServices::openUrl(url);
+}
+
+}  // namespace halvo::ui
