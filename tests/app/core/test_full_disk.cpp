@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "app/core/atomic_file_writer.h"
@@ -57,14 +58,21 @@ TEST_F(FullDisk, SaveKeepsTheOldProjectShowsTheMessageAndStaysModified) {
         halvo::test::SmallFilesystem disk(96);
         if (!disk.isMounted()) GTEST_SKIP() << disk.whyNot();
         const QString project = disk.path(QStringLiteral("p.halvoprj"));
-        CNodes old = projectOf(6);
+        CNodes old = projectOf(3);
         ASSERT_TRUE(old.save(project));
         const QByteArray oldBytes = test::readBytes(project);
-        ASSERT_GT(oldBytes.size(), 12 * 1024);
 
         CHalvoDoc document;
         ASSERT_TRUE(document.open_HALVOPRJ_File(project));
-        for (int i = 0; i < 60; ++i) document.insertItem(nodeWithCurves(100 + i));
+        // A little larger than the free room, and small enough to sit whole
+        // in a file's write buffer until it is flushed.
+        QTemporaryDir elsewhere;
+        const QString sized = elsewhere.filePath(QStringLiteral("size.halvoprj"));
+        for (int i = 0; QFileInfo(sized).size() <= 12 * 1024 + 512; ++i) {
+            document.insertItem(nodeWithCurves(100 + i));
+            ASSERT_TRUE(document.data()->save(sized));
+        }
+        ASSERT_LT(QFileInfo(sized).size(), 16 * 1024);
         ASSERT_TRUE(disk.leaveFree(c.freeBytes));
         notifier.messages.clear();
 
@@ -73,8 +81,13 @@ TEST_F(FullDisk, SaveKeepsTheOldProjectShowsTheMessageAndStaysModified) {
         EXPECT_EQ(notifier.messages, std::vector<QString>{kUnableToCreateFile});
         EXPECT_TRUE(document.isModified());
         EXPECT_EQ(document.projectPath(), project);
-        EXPECT_EQ(filesIn(disk.path(QString())), (QStringList{QStringLiteral("filler"), QStringLiteral("p.halvoprj")}))
-            << "no temporary file and no cut backup is left";
+        // The backup is made where it fits, and then whole.
+        QStringList expectedFiles{QStringLiteral("filler"), QStringLiteral("p.halvoprj")};
+        if (QFile::exists(disk.path(QStringLiteral("p.bak")))) {
+            EXPECT_EQ(test::readBytes(disk.path(QStringLiteral("p.bak"))), oldBytes);
+            expectedFiles.insert(1, QStringLiteral("p.bak"));
+        }
+        EXPECT_EQ(filesIn(disk.path(QString())), expectedFiles) << "no temporary file is left";
     }
 }
 
@@ -87,7 +100,7 @@ TEST_F(FullDisk, ExportKeepsTheOldFileAndShowsTheMessage) {
         ASSERT_TRUE(test::writeBytes(exported, "1\r\nold record\r\n"));
 
         CHalvoDoc document;
-        for (int i = 0; i < 120; ++i) document.insertItem(nodeWithCurves(i));
+        for (int i = 0; i < 90; ++i) document.insertItem(nodeWithCurves(i));
         ASSERT_TRUE(disk.leaveFree(c.freeBytes));
         notifier.messages.clear();
         dialogs.answer(exported, 2);

@@ -241,31 +241,31 @@ TEST(ChartImageOnAFullDisk, KeepsTheOldFileAndShowsTheMessage)
         halvo::test::SmallFilesystem disk(64);
         if (!disk.isMounted())
             GTEST_SKIP() << disk.whyNot();
-        const QString picture = disk.path(QStringLiteral("chart.png"));
+        const QString picture = disk.path(QStringLiteral("chart.bmp"));
         {
             QFile old(picture);
             ASSERT_TRUE(old.open(QIODevice::WriteOnly));
             old.write("old picture");
         }
         ASSERT_TRUE(disk.leaveFree(freeBytes));
-        QImage noise(400, 300, QImage::Format_RGB32);
-        for (int y = 0; y < noise.height(); ++y)
-            for (int x = 0; x < noise.width(); ++x)
-                noise.setPixel(x, y, qRgb((x * 7919 + y * 104729) % 256, (x * y) % 256, (x ^ y) % 256));
+        // A picture of 12,342 bytes: more than the free room, and small
+        // enough to sit whole in a file's write buffer until it is flushed.
+        QImage picture64(64, 64, QImage::Format_RGB32);
+        picture64.fill(Qt::darkCyan);
         RecordingNotifier notifier;
         ScriptedSaveDialogs dialogs;
         dialogs.path = picture;
-        dialogs.filter = QStringLiteral("PNG (*.png)");
+        dialogs.filter = QStringLiteral("BMP (*.bmp)");
         dialogs.allowOverwrite = true;
 
-        EXPECT_FALSE(saveChartImage(noise, nullptr, dialogs));
+        EXPECT_FALSE(saveChartImage(picture64, nullptr, dialogs));
         QFile kept(picture);
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
         EXPECT_EQ(kept.readAll(), QByteArray("old picture"));
         EXPECT_EQ(notifier.messages,
                   QStringList{core::LoadResString(core::stringid::kErrorCaption) + QStringLiteral("|Unable to create file.")});
         EXPECT_EQ(QDir(disk.path(QString())).entryList(QDir::Files | QDir::Hidden),
-                  (QStringList{QStringLiteral("chart.png"), QStringLiteral("filler")}));
+                  (QStringList{QStringLiteral("chart.bmp"), QStringLiteral("filler")}));
     }
 }
 
