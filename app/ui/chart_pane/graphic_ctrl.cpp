@@ -2,7 +2,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -146,18 +145,6 @@ void CGraphicCtrl::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     redrawNow();
-}
-
-void CGraphicCtrl::keyPressEvent(QKeyEvent* event)
-{
-    const bool copyKey = event->key() == Qt::Key_C || event->key() == Qt::Key_Insert;
-    if (copyKey && (event->modifiers() & Qt::ControlModifier) && m_document) {
-        m_document->setSaveOrCopyFlag(core::kCopyGraph);
-        copyOrSaveNow();
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 const Helper::CGraphicTextItem& CGraphicCtrl::primaryTitle() const
@@ -361,10 +348,15 @@ void CGraphicCtrl::runCommand(int id)
     }
 }
 
+bool CGraphicCtrl::isCurveContext() const
+{
+    return m_contextMenuParam && m_contextMenuParam->kind == ContextMenuParam::Curve && m_contextMenuParam->uid
+        && *m_contextMenuParam->uid != 0;
+}
+
 std::shared_ptr<core::CNode> CGraphicCtrl::contextNode() const
 {
-    if (!m_contextMenuParam || m_contextMenuParam->kind != ContextMenuParam::Curve || !m_contextMenuParam->uid ||
-        *m_contextMenuParam->uid == 0 || !m_document || !m_document->data())
+    if (!isCurveContext() || !m_document || !m_document->data())
         return {};
     return m_document->data()->nodeByUid(*m_contextMenuParam->uid);
 }
@@ -420,13 +412,16 @@ void CGraphicCtrl::OnHideLineByGraphic()
 
 void CGraphicCtrl::OnCopyLinePointsToClipboar()
 {
+    const bool curveChosen = isCurveContext();
     const auto node = contextNode();
     m_contextMenuParam.reset();
-    if (!node)
+    if (!curveChosen)
         return;
+    // The clipboard gets the text also when the node has gone meanwhile: then it is empty.
     std::string text;
-    for (const core::PointF& point : node->graphicData(m_graphicType).points)
-        text += core::formatC("%lf\t%lf\r\n", point.x, point.y);
+    if (node)
+        for (const core::PointF& point : node->graphicData(m_graphicType).points)
+            text += core::formatC("%lf\t%lf\r\n", point.x, point.y);
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 

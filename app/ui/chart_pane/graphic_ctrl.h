@@ -86,7 +86,6 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -107,6 +106,8 @@ private:
     void openContextMenu(QPoint p);
     void runCommand(int id);
     // The node of a curve parameter, if the document still has it.
+    // True when the context menu was opened for a node's curve.
+    bool isCurveContext() const;
     std::shared_ptr<core::CNode> contextNode() const;
     void markModified();
 

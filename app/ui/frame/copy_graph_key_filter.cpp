@@ -13,7 +13,7 @@ CopyGraphKeyFilter::CopyGraphKeyFilter(std::function<void()> copyGraph, QObject*
 
 bool CopyGraphKeyFilter::isCopyGraphKey(const QKeyEvent& event)
 {
-    if (event.type() != QEvent::KeyPress || !(event.modifiers() & Qt::ControlModifier))
+    if (event.type() != QEvent::KeyPress || !(event.modifiers() & Qt::ControlModifier) || event.isAutoRepeat())
         return false;
     return event.key() == Qt::Key_C || event.key() == Qt::Key_Insert;
 }

@@ -1,6 +1,5 @@
 #include "app/ui/frame/halvo_app.h"
 
-#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -15,13 +14,14 @@
 #include "app/core/settings_keys.h"
 #include "app/core/string_resources.h"
 #include "app/ui/frame/about_dlg.h"
+#include "app/ui/frame/copy_graph_key_filter.h"
 #include "app/ui/frame/file_dialogs.h"
 #include "app/ui/frame/help_dlg.h"
 #include "app/ui/frame/main_frame.h"
 #include "app/ui/frame/single_instance.h"
 #include "app/ui/tables/result_listings_dialog.h"
-#include "app/ui/widgets/help_opener.h"
 #include "app/ui/widgets/message_box.h"
+#include "app/ui/widgets/stored_language.h"
 
 namespace halvo::ui {
 namespace {
@@ -37,33 +37,23 @@ CHalvoApp::CHalvoApp(int& argc, char** argv) : QApplication(argc, argv)
     std::setlocale(LC_NUMERIC, "C");
     setApplicationName(QStringLiteral("Halvo 2.0"));
     setOrganizationName(QStringLiteral("ORV"));
-    installEventFilter(this);
-    setHelpLanguageSource([this] { return m_language; });
-}
-
-bool CHalvoApp::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress && m_document && m_mainFrame) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool copyKey = (key->key() == Qt::Key_C || key->key() == Qt::Key_Insert)
-            && (key->modifiers() & Qt::ControlModifier) && !key->isAutoRepeat();
-        // Each key press reaches the filter once per widget it is offered to; the focus widget's counts.
-        if (copyKey && watched == focusWidget()) {
-            bool inDialogEx = false;
-            for (const QWidget* w = focusWidget(); w && !inDialogEx; w = w->parentWidget())
-                inDialogEx = w->property("halvoDialogEx").toBool();
-            if (!inDialogEx)
+    setDesktopFileName(QLatin1String(core::kApplicationId));
+    // Ctrl+C and Ctrl+Insert copy the chart from anywhere once the main window
+    // and its document exist; this is the only place that copies on the keys.
+    installEventFilter(new CopyGraphKeyFilter(
+        [this] {
+            if (m_mainFrame && m_document)
                 m_document->OnEditCopyGraph();
-        }
-    }
-    return QApplication::eventFilter(watched, event);
+        },
+        this));
+    setStoredLanguageSource([this] { return m_language; });
 }
 
 CHalvoApp::~CHalvoApp()
 {
     m_mainFrame.reset();
     m_document.reset();
-    setHelpLanguageSource({});
+    setStoredLanguageSource({});
 }
 
 CHalvoApp* CHalvoApp::instance() { return qobject_cast<CHalvoApp*>(QCoreApplication::instance()); }

@@ -2,7 +2,8 @@
 // The program's application object: start-up (command line, single instance,
 // interface language, file association, the main window, the start-up
 // project and import), the interface language for the whole program, the
-// recent-file list and the end of the program.
+// recent-file list, Ctrl+C and Ctrl+Insert as the request to copy the chart,
+// and the end of the program.
 
 #include <QApplication>
 #include <QString>
@@ -53,11 +54,6 @@ public:
 
     core::CHalvoDoc* document() const { return m_document.get(); }
     CMainFrame* mainFrame() const { return m_mainFrame.get(); }
-
-    // Ctrl+C and Ctrl+Insert copy the chart, unless the focus lies in a
-    // window marked with the property "halvoDialogEx" (tables, listings);
-    // the key always goes on to the focused widget.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     // After the interface language changed.

@@ -27,7 +27,7 @@ const HelpTexts kEnglish{{
      "-i or --import <Filename> Data will be imported from text DAT file in Halvo format  with this        "
      "                      command-line argument when the application is  launched."},
     {7, 92, 295, 32,
-     "-rf or --removefile This argument allows to delete the file named for import after it\n"
+     "-rf or --removefile This argument allows to delete the file specified for import after it\n"
      "                         has been loaded (imported) into the application. This key is useful when"},
     {7, 108, 295, 18,
      "                         importing into the application data from temporary files created by another   "

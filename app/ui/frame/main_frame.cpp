@@ -12,7 +12,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QShortcut>
-#include <QStatusBar>
 
 #include "app/core/copy_data_parameters.h"
 #include "app/core/halvo_doc.h"
@@ -22,10 +21,10 @@
 #include "app/core/settings_keys.h"
 #include "app/core/string_resources.h"
 #include "app/ui/frame/command_ids.h"
-#include "app/ui/frame/copy_graph_key_filter.h"
 #include "app/ui/frame/dyn_splitter_wnd.h"
 #include "app/ui/frame/halvo_app.h"
 #include "app/ui/frame/main_menu.h"
+#include "app/ui/frame/main_status_bar.h"
 #include "app/ui/frame/pane_factories.h"
 #include "app/ui/widgets/help_opener.h"
 
@@ -102,7 +101,8 @@ CMainFrame::CMainFrame(core::CHalvoDoc& document, QWidget* parent)
     m_inner->setStretchFactor(1, 0);
     setCentralWidget(m_outer);
 
-    statusBar()->setObjectName(QStringLiteral("statusBar"));
+    m_statusBar = new CMainStatusBar(displayServerLockKeyReader(), this);
+    setStatusBar(m_statusBar);
     initMenuIcons();
     createActions();
     buildMenus();
@@ -198,8 +198,6 @@ void CMainFrame::createActions()
         if (CHalvoApp* app = CHalvoApp::instance())
             app->OnAppAbout();
     });
-
-    qApp->installEventFilter(new CopyGraphKeyFilter([this] { copyGraph(); }, this));
 
     auto* nextPane = new QShortcut(QKeySequence(Qt::Key_F6), this);
     connect(nextPane, &QShortcut::activated, this, [this] { focusNextPane(true); });
@@ -367,14 +365,9 @@ void CMainFrame::updateFormViews()
     m_outer->setSizes(sizes);
 
     buildMenus();
+    m_statusBar->updateTexts();
     updateFrameTitle();
     updateCommandStates();
-}
-
-void CMainFrame::copyGraph()
-{
-    if (m_document.canCopyGraph())
-        m_document.OnEditCopyGraph();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

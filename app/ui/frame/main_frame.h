@@ -24,6 +24,7 @@ namespace halvo::ui {
 namespace Controls {
 class CDynSplitterWnd;
 }
+class CMainStatusBar;
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
@@ -80,13 +81,13 @@ private:
     void fillRecentFiles();
     void switchLanguage(const QString& tag);
     void showPrinterSettings();
-    void copyGraph();
     void updateFrameTitle();
     void applyInitialPaneSizes();
 
     core::CHalvoDoc& m_document;
     Controls::CDynSplitterWnd* m_outer = nullptr;
     Controls::CDynSplitterWnd* m_inner = nullptr;
+    CMainStatusBar* m_statusBar = nullptr;
     QHash<unsigned, QAction*> m_actions;
     QMenu* m_fileMenu = nullptr;
     QAction* m_recentFilesEnd = nullptr;  // the separator after the recent files

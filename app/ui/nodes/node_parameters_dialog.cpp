@@ -18,6 +18,7 @@
 #include "app/core/c_locale_numbers.h"
 #include "app/core/calc_link.h"
 #include "app/core/input_format.h"
+#include "app/core/language_tags.h"
 #include "app/core/message_notifier.h"
 #include "app/core/node.h"
 #include "app/core/string_resources.h"
@@ -28,6 +29,7 @@
 #include "app/ui/nodes/validating_edits.h"
 #include "app/ui/widgets/calc_module_error_dialog.h"
 #include "app/ui/widgets/help_opener.h"
+#include "app/ui/widgets/stored_language.h"
 
 namespace halvo::ui {
 namespace {
@@ -70,6 +72,16 @@ public:
 private:
     QWidget* m_parent;
 };
+
+// The interface language tag as the application holds it, a stored tag other
+// than the two included; without an application object, the tag of the
+// interface language.
+QString checkLanguageTag()
+{
+    if (const std::optional<QString> stored = ui::storedLanguageTag())
+        return *stored;
+    return core::interfaceLanguage() == core::InterfaceLanguage::Russian ? core::kRussianTag : core::kEnglishTag;
+}
 
 QString fieldCheckText(int number)
 {
@@ -483,7 +495,7 @@ bool CNodeParametersDialog::checkItem(std::shared_ptr<core::CNode> node)
     if (!node)
         return false;
     DialogCalcErrorPresenter presenter(this);
-    return core::checkNodeRecord(*node, presenter);
+    return core::checkNodeRecord(*node, presenter, checkLanguageTag());
 }
 
 void CNodeParametersDialog::OnBnClickedOk()

@@ -1,6 +1,8 @@
 #pragma once
-// Dialog layouts measured in dialog units: a quarter of the dialog font's
-// average character width across, an eighth of its height down.
+// The program's dialogs give their controls' places and sizes in dialog
+// units, so that a layout keeps its proportions with the dialog font: one
+// unit across is a quarter of the font's average character width, one unit
+// down an eighth of its height.
 
 #include <QFont>
 #include <QRect>
@@ -14,7 +16,7 @@ public:
     QRect rect(int x, int y, int width, int height) const;
     QSize size(int width, int height) const;
 
-    // The font of the program's dialogs ("MS Shell Dlg" 8 of the original layouts).
+    // The font of the program's dialogs, in which their layouts are measured: Arial 8.
     static QFont dialogFont();
 
 private:

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "app/core/help_location.h"
+#include "app/ui/widgets/stored_language.h"
 
 namespace halvo::ui {
 namespace {
@@ -16,17 +17,9 @@ HelpUrlOpener& opener()
     return installed;
 }
 
-HelpLanguageSource& languageSource()
-{
-    static HelpLanguageSource installed;
-    return installed;
-}
-
 }  // namespace
 
 void setHelpUrlOpener(HelpUrlOpener newOpener) { opener() = std::move(newOpener); }
-
-void setHelpLanguageSource(HelpLanguageSource source) { languageSource() = std::move(source); }
 
 void DDEHtmlHelp(QWidget* window, unsigned context)
 {
@@ -34,7 +27,7 @@ void DDEHtmlHelp(QWidget* window, unsigned context)
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
             menu->close();
     }
-    const QString language = languageSource() ? languageSource()() : QString();
+    const QString language = storedLanguageTag().value_or(QString());
     const QUrl url = QUrl::fromLocalFile(core::helpPagePath(QCoreApplication::applicationDirPath(), language, context));
     if (opener())
         opener()(url);

@@ -317,7 +317,7 @@ TEST_F(ChartInteractionTest, DoubleClickOpensTheLineSettingsOnceAfterTheClick)
     EXPECT_FALSE(document.isModified());
 }
 
-TEST_F(ChartInteractionTest, CommandsWithoutTheirNodeDoNothing)
+TEST_F(ChartInteractionTest, CopyDigitOfANodeGoneMeanwhilePutsAnEmptyText)
 {
     const QPoint p = screenOf(*first, 1);
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
@@ -326,8 +326,13 @@ TEST_F(ChartInteractionTest, CommandsWithoutTheirNodeDoNothing)
         actionOf(menu, ID_COPY_LINE_POINTS)->trigger();
         menu->close();
     });
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString());
     EXPECT_EQ(chart->contextMenuParam(), nullptr);
+
+    // Without a curve chosen the command does nothing.
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    chart->OnCopyLinePointsToClipboar();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
 }
 
 }  // namespace

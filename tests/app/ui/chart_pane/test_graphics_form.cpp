@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QClipboard>
-#include <QKeyEvent>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -168,18 +166,6 @@ TEST_F(GraphicsFormTest, CopyPutsTheBackupPictureOnTheClipboardAtOnce)
     // Nothing is asked for without a request.
     form.copyOrSaveNow();
     EXPECT_TRUE(dialogs.offered.isEmpty());
-}
-
-TEST_F(GraphicsFormTest, CtrlCAndCtrlInsertOnTheChartCopyIt)
-{
-    for (Qt::Key key : {Qt::Key_C, Qt::Key_Insert}) {
-        QGuiApplication::clipboard()->clear();
-        QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier);
-        QApplication::sendEvent(form.chart(), &press);
-        EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
-                  form.chart()->backupImage());
-        EXPECT_EQ(document.save_or_copy_flag(), core::kSaveOrCopyNone);
-    }
 }
 
 TEST_F(GraphicsFormTest, SaveFollowsTheChosenTypeAndAddsItsExtension)

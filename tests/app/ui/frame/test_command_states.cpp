@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QStatusBar>
 #include <functional>
 
@@ -72,6 +73,26 @@ TEST(CommandStates, FollowTheProject)
             EXPECT_FALSE(mainFrame().commandAction(id)->isEnabled()) << id;
     }
     emptyProject();
+}
+
+QString statusText(const char* name)
+{
+    const auto* label = mainFrame().statusBar()->findChild<QLabel*>(QLatin1String(name));
+    return label ? label->text() : QStringLiteral("<missing>");
+}
+
+TEST(CommandStates, StatusBarHasTheIdleTextAndBlankIndicatorsOffscreen)
+{
+    EXPECT_EQ(statusText("messageArea"), QStringLiteral("Ready"));
+    mainFrame().commandAction(32775)->trigger();
+    settle();
+    EXPECT_EQ(statusText("messageArea"), QStringLiteral("Готово"));
+    mainFrame().commandAction(32776)->trigger();
+    settle();
+    EXPECT_EQ(statusText("messageArea"), QStringLiteral("Ready"));
+    // The offscreen platform reports no state of the lock keys.
+    for (const char* name : {"capsLock", "numLock", "scrollLock"})
+        EXPECT_EQ(statusText(name), QString()) << name;
 }
 
 TEST(CommandStates, StatusBarEntryFollowsTheBar)
