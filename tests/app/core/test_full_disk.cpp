@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "app/core/atomic_file_writer.h"
+#include "app/core/file_dialogs.h"
 #include "app/core/halvo_doc.h"
 #include "app/core/nodes.h"
 #include "tests/app/core/core_test_support.h"
@@ -46,10 +47,22 @@ struct FullDiskCase {
 
 const FullDiskCase kFullDiskCases[] = {{"no byte free", 0}, {"12 KiB free", 12 * 1024}};
 
+// Answers every save dialog with one path and the "All Files" filter.
+class FixedSaveDialogs final : public IFileDialogs {
+public:
+    FixedSaveDialogs() { setFileDialogs(this); }
+    ~FixedSaveDialogs() override { setFileDialogs(nullptr); }
+    std::optional<FileDialogChoice> openFile(const QString&, const QString&) override { return std::nullopt; }
+    std::optional<FileDialogChoice> saveFile(const QString&, const QString&, bool) override {
+        return FileDialogChoice{path, 2};
+    }
+    QString path;
+};
+
 class FullDisk : public ::testing::Test {
 protected:
     test::AnsweringNotifier notifier;
-    test::QueuedFileDialogs dialogs;
+    FixedSaveDialogs dialogs;
 };
 
 TEST_F(FullDisk, SaveKeepsTheOldProjectShowsTheMessageAndStaysModified) {
@@ -103,7 +116,7 @@ TEST_F(FullDisk, ExportKeepsTheOldFileAndShowsTheMessage) {
         for (int i = 0; i < 90; ++i) document.insertItem(nodeWithCurves(i));
         ASSERT_TRUE(disk.leaveFree(c.freeBytes));
         notifier.messages.clear();
-        dialogs.answer(exported, 2);
+        dialogs.path = exported;
 
         document.OnExportData();
         EXPECT_EQ(test::readBytes(exported), QByteArray("1\r\nold record\r\n"));
