@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTabBar>
-#include <QTimer>
 #include <optional>
 
 #include "app/core/halvo_doc.h"
@@ -16,6 +15,7 @@
 #include "app/ui/chart_pane/graphics_form.h"
 #include "app/ui/chart_pane/line_style_dialog.h"
 #include "app/ui/frame/main_frame.h"
+#include "tests/app/ui/dialog_waits.h"
 #include "tests/app/window/window_test_support.h"
 
 namespace halvo::window_test {
@@ -79,13 +79,13 @@ TEST(ChartScenes, CurveTipMenuAndLineSettings)
         saveScreenshot(*chart.tooltipWindow(), QStringLiteral("chart_tooltip_") + tag);
         sendMouse(&chart, QEvent::MouseMove, {chart.width() / 2, 3}, Qt::NoButton);
 
-        QTimer::singleShot(100, [&] {
-            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-                saveScreenshot(*menu, QStringLiteral("chart_menu_326_") + tag);
-                menu->close();
-            }
-        });
-        sendMouse(&chart, QEvent::MouseButtonRelease, *onCurve, Qt::RightButton);
+        {
+            const ui::test::AnswerWhenOpen<QMenu> menu("the curve menu in " + tag.toStdString(), [&](QMenu& open) {
+                saveScreenshot(open, QStringLiteral("chart_menu_326_") + tag);
+                open.close();
+            });
+            sendMouse(&chart, QEvent::MouseButtonRelease, *onCurve, Qt::RightButton);
+        }
 
         ui::CLineStyleSettingDialog dialog(nodes.front(), &mainFrame());
         dialog.show();

@@ -6,13 +6,13 @@
 #include <QApplication>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
 
 #include "app/core/halvo_doc.h"
 #include "app/ui/frame/main_frame.h"
 #include "app/ui/tables/result_listings_dialog.h"
 #include "app/ui/tables/table_ctrl.h"
 #include "app/ui/tables/tables_form.h"
+#include "tests/app/ui/dialog_waits.h"
 #include "tests/app/window/window_test_support.h"
 
 namespace halvo::window_test {
@@ -44,21 +44,17 @@ TEST(ResultViewsScene, TheListingDialogOnEachTab)
     ASSERT_TRUE(document.OnUpdateShowResultListing());
     for (const QString& tag : kLanguages) {
         useLanguage(tag);
-        bool shown = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<ui::CViewResultListings*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            shown = true;
-            auto* tabs = dialog->findChild<QTabBar*>(QStringLiteral("tabs"));
-            for (int tab = 0; tab < 3; ++tab) {
-                tabs->setCurrentIndex(tab);
-                saveScreenshot(*dialog, QStringLiteral("listing_%1_").arg(QLatin1String(kListingNames[tab])) + tag);
-            }
-            dialog->accept();
-        });
+        ui::test::AnswerWhenOpen<ui::CViewResultListings> listing(
+            "the listing dialog in " + tag.toStdString(), [&](ui::CViewResultListings& dialog) {
+                auto* tabs = dialog.findChild<QTabBar*>(QStringLiteral("tabs"));
+                for (int tab = 0; tab < 3; ++tab) {
+                    tabs->setCurrentIndex(tab);
+                    saveScreenshot(dialog, QStringLiteral("listing_%1_").arg(QLatin1String(kListingNames[tab])) + tag);
+                }
+                dialog.accept();
+            });
         document.OnShowResultListing();
-        EXPECT_TRUE(shown) << qPrintable(tag);
+        listing.wait();
     }
     useLanguage(QStringLiteral("en-US"));
 }

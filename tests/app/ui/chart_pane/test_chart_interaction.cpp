@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 #include "app/core/c_locale_numbers.h"
@@ -19,6 +18,7 @@
 #include "app/ui/chart_pane/graphics_form.h"
 #include "app/ui/chart_pane/line_style_dialog.h"
 #include "tests/app/ui/chart/chart_fixtures.h"
+#include "tests/app/ui/dialog_waits.h"
 
 namespace halvo::ui {
 namespace {
@@ -39,12 +39,6 @@ void sendMouse(QWidget* widget, QEvent::Type type, QPoint p, Qt::MouseButton but
     const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
     QMouseEvent event(type, QPointF(p), QPointF(widget->mapToGlobal(p)), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
-}
-
-// Runs `action` on the popup menu or modal dialog once it is open.
-void whenOpen(std::function<void()> action)
-{
-    QTimer::singleShot(0, [action = std::move(action)] { action(); });
 }
 
 QAction* actionOf(QMenu* menu, int command)
@@ -88,15 +82,8 @@ protected:
     // Right click at p; `onMenu` runs on the open menu (which it must close).
     void rightClick(QPoint p, std::function<void(QMenu*)> onMenu)
     {
-        bool opened = false;
-        whenOpen([&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            opened = menu != nullptr;
-            if (menu)
-                onMenu(menu);
-        });
+        const test::AnswerWhenOpen<QMenu> menu("the context menu", [&](QMenu& open) { onMenu(&open); });
         sendMouse(chart, QEvent::MouseButtonRelease, p, Qt::RightButton);
-        EXPECT_TRUE(opened) << "no menu";
     }
     void choose(QPoint p, int command)
     {
@@ -241,12 +228,11 @@ TEST_F(ChartInteractionTest, CurveMenuInBothLanguages)
                                           QStringLiteral("Скрыть"), "-", QStringLiteral("Настроить...")}));
     }
     // An empty spot opens no menu and leaves no parameter.
-    whenOpen([] {
-        if (QWidget* popup = QApplication::activePopupWidget())
-            popup->close();
-    });
-    sendMouse(chart, QEvent::MouseButtonRelease, {chart->width() / 2, 5}, Qt::RightButton);
-    QCoreApplication::processEvents();
+    {
+        const test::RefuseWhenOpen<QMenu> noMenu("a context menu on an empty spot");
+        sendMouse(chart, QEvent::MouseButtonRelease, {chart->width() / 2, 5}, Qt::RightButton);
+        QCoreApplication::processEvents();
+    }
     EXPECT_EQ(chart->contextMenuParam(), nullptr);
 }
 
@@ -290,27 +276,25 @@ TEST_F(ChartInteractionTest, CopyDigitPutsTheStoredValuesOnTheClipboard)
 
 TEST_F(ChartInteractionTest, DoubleClickOpensTheLineSettingsOnceAfterTheClick)
 {
-    int opened = 0;
     bool clickHandled = false;
     bool openedAfterTheClick = false;
-    std::function<void()> closeDialog = [&] {
-        if (auto* dialog = qobject_cast<CLineStyleSettingDialog*>(QApplication::activeModalWidget())) {
-            ++opened;
-            openedAfterTheClick = clickHandled;
-            dialog->reject();
-        }
-    };
-    QTimer::singleShot(50, closeDialog);
-    QTimer::singleShot(100, closeDialog);
     document.setModifiedFlag(false);
-    sendMouse(chart, QEvent::MouseButtonDblClick, screenOf(*first, 1), Qt::LeftButton);
-    clickHandled = true;
-    ASSERT_NE(chart->contextMenuParam(), nullptr);
-    EXPECT_EQ(chart->contextMenuParam()->kind, CGraphicCtrl::ContextMenuParam::Curve);
-    EXPECT_EQ(chart->contextMenuParam()->uid, first->uid);
-
-    QTest::qWait(200);
-    EXPECT_EQ(opened, 1);
+    {
+        const test::AnswerWhenOpen<CLineStyleSettingDialog> settings(
+            "the Line Settings dialog", [&](CLineStyleSettingDialog& dialog) {
+                openedAfterTheClick = clickHandled;
+                dialog.reject();
+            });
+        sendMouse(chart, QEvent::MouseButtonDblClick, screenOf(*first, 1), Qt::LeftButton);
+        clickHandled = true;
+        ASSERT_NE(chart->contextMenuParam(), nullptr);
+        EXPECT_EQ(chart->contextMenuParam()->kind, CGraphicCtrl::ContextMenuParam::Curve);
+        EXPECT_EQ(chart->contextMenuParam()->uid, first->uid);
+    }
+    {
+        const test::RefuseWhenOpen<CLineStyleSettingDialog> again("a second Line Settings dialog");
+        QTest::qWait(200);
+    }
     EXPECT_TRUE(openedAfterTheClick);
     EXPECT_EQ(chart->contextMenuParam(), nullptr);
     // Cancel changes nothing.

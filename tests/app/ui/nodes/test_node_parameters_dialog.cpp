@@ -12,8 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <functional>
+#include <optional>
 
 #include "app/core/halvo_doc.h"
 #include "app/core/help_location.h"
@@ -25,6 +25,7 @@
 #include "app/ui/nodes/pane_listeners.h"
 #include "app/ui/widgets/calc_module_error_dialog.h"
 #include "app/ui/widgets/help_opener.h"
+#include "tests/app/ui/dialog_waits.h"
 #include "ui_test_support.h"
 
 namespace halvo::ui {
@@ -38,17 +39,14 @@ struct ShownErrorDialog {
     QString description;
 };
 
-// Answers the next calculation error dialog that opens: records it and closes it.
-void answerNextErrorDialog(ShownErrorDialog& shown)
+// Answers the calculation error dialog that must open next: records it and closes it.
+test::AnswerWhenOpen<CCalcModuleErrorDialog> answerNextErrorDialog(ShownErrorDialog& shown)
 {
-    QTimer::singleShot(0, [&shown] {
-        auto* dialog = qobject_cast<CCalcModuleErrorDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        shown.parent = dialog->parentWidget();
-        shown.description = dialog->findChild<QLabel*>(QStringLiteral("description"))->text();
-        dialog->accept();
-    });
+    return {"the calculation error dialog", [&shown](CCalcModuleErrorDialog& dialog) {
+                shown.parent = dialog.parentWidget();
+                shown.description = dialog.findChild<QLabel*>(QStringLiteral("description"))->text();
+                dialog.accept();
+            }};
 }
 
 class RecordingListener final : public INodeParametersFormListener {
@@ -325,7 +323,7 @@ TEST_F(NodeParametersDialogTest, LibraryCheckFailsOverTheOpenDialogAndCancelLeav
     open(node);
     type("length", QStringLiteral("50"));  // the program's limit is 10, the library's higher
     ShownErrorDialog shown;
-    answerNextErrorDialog(shown);
+    const auto errorDialog = answerNextErrorDialog(shown);
     click("ok");
     EXPECT_EQ(shown.parent, dialog.get());
     EXPECT_EQ(shown.description, QStringLiteral("Pipe length invalid"));
@@ -343,7 +341,7 @@ TEST_F(NodeParametersDialogTest, RussianDialogGetsTheLibrarysTextsInRussian)
     fillValidSteamNode();
     type("length", QStringLiteral("50"));
     ShownErrorDialog shown;
-    answerNextErrorDialog(shown);
+    const auto errorDialog = answerNextErrorDialog(shown);
     click("ok");
     EXPECT_EQ(shown.description, QStringLiteral("Недопустимая длина трубы"));
 }
@@ -451,16 +449,14 @@ protected:
         pane->show();
     }
 
-    // Runs `answer` on the node dialog as soon as it is open.
-    static void whenDialogOpens(std::function<void(CNodeParametersDialog&)> answer)
+    void TearDown() override { dialogAnswer.reset(); }
+
+    // Runs `answer` on the node dialog that must open next, then cancels the
+    // dialog if it is still open; the previous answer must have been given.
+    void whenDialogOpens(std::function<void(CNodeParametersDialog&)> answer)
     {
-        QTimer::singleShot(0, [answer] {
-            auto* dialog = qobject_cast<CNodeParametersDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            answer(*dialog);
-            if (dialog->isVisible())
-                dialog->reject();
-        });
+        dialogAnswer.reset();
+        dialogAnswer.emplace("the node dialog", std::move(answer));
     }
 
     static void set(CNodeParametersDialog& dialog, const char* name, const char* value)
@@ -497,6 +493,7 @@ protected:
     test::RecordingCalcErrorPresenter presenter;
     core::CHalvoDoc document;
     std::unique_ptr<CNodesList> pane;
+    std::optional<test::AnswerWhenOpen<CNodeParametersDialog>> dialogAnswer;
 };
 
 TEST_F(NodeListAddEdit, AddAppendsTheAcceptedNodeOnce)

@@ -175,6 +175,32 @@ TEST_F(ValidatingEdit, ProgramTextIsCutWithAMessage)
     EXPECT_TRUE(notifier.messages.empty());
 }
 
+TEST_F(ValidatingEdit, ProgramTextUpToTheLimitIsKeptWholeAndOneMoreIsCut)
+{
+    const struct {
+        int length;
+        int shown;
+        bool warned;
+    } cases[] = {{259, 259, false}, {260, 260, false}, {261, 260, true}};
+    for (Controls::CValidatingEdit* field : std::initializer_list<Controls::CValidatingEdit*>{real, integer}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(field == real ? "real" : "integer") + " field, " + std::to_string(c.length) +
+                         " digits");
+            notifier.messages.clear();
+            field->setProgramText(QString());
+            field->setProgramText(QString(c.length, u'7'));
+            EXPECT_EQ(field->text().size(), c.shown);
+            EXPECT_EQ(field->text().count(u'7'), field->text().size());
+            if (c.warned) {
+                ASSERT_EQ(notifier.messages.size(), 1u);
+                EXPECT_EQ(notifier.messages[0].text, QStringLiteral("Very long string."));
+            } else {
+                EXPECT_TRUE(notifier.messages.empty()) << notifier.messages.front().text.toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(ValidatingEdit, RussianWarningsComeFromTheLanguageAtConstruction)
 {
     test::InterfaceLanguageGuard guard(core::InterfaceLanguage::Russian);

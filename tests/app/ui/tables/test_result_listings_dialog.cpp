@@ -10,11 +10,11 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
-#include <QTimer>
 
 #include "app/core/halvo_doc.h"
 #include "app/ui/tables/result_listings_dialog.h"
 #include "sample_run_support.h"
+#include "tests/app/ui/dialog_waits.h"
 
 namespace halvo::ui {
 namespace {
@@ -58,20 +58,19 @@ TEST(ResultListingsDialog, TheListingCommandShowsTheTextsOfTheLastRunPerTab) {
     ASSERT_TRUE(document.OnUpdateShowResultListing());
 
     ShownListing shown;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<CViewResultListings*>(QApplication::activeModalWidget());
-        if (!dialog) return;
+    test::AnswerWhenOpen<CViewResultListings> listing("the listing dialog", [&](CViewResultListings& dialog) {
         shown.opened = true;
         for (int tab = 0; tab < 3; ++tab) {
-            QTest::mouseClick(tabsOf(*dialog), Qt::LeftButton, {}, tabsOf(*dialog)->tabRect(tab).center());
-            shown.tabTexts[tab] = shownText(*dialog);
-            shown.caretAtEndOfEach[tab] = caretAtEnd(*dialog);
+            QTest::mouseClick(tabsOf(dialog), Qt::LeftButton, {}, tabsOf(dialog)->tabRect(tab).center());
+            shown.tabTexts[tab] = shownText(dialog);
+            shown.caretAtEndOfEach[tab] = caretAtEnd(dialog);
         }
-        shown.fixedPitch = QFontInfo(textOf(*dialog)->font()).fixedPitch();
-        shown.readOnly = textOf(*dialog)->isReadOnly();
-        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("close")), Qt::LeftButton);
+        shown.fixedPitch = QFontInfo(textOf(dialog)->font()).fixedPitch();
+        shown.readOnly = textOf(dialog)->isReadOnly();
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("close")), Qt::LeftButton);
     });
     document.OnShowResultListing();
+    listing.wait();
 
     ASSERT_TRUE(shown.opened);
     EXPECT_TRUE(shown.tabTexts[0] == nodes.resultResString());

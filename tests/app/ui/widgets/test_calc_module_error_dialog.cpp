@@ -10,12 +10,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 
 #include "app/core/calc_link.h"
 #include "app/ui/widgets/calc_link_interface.h"
 #include "app/ui/widgets/calc_module_error_dialog.h"
+#include "tests/app/ui/dialog_waits.h"
 
 namespace halvo::ui {
 namespace {
@@ -99,14 +99,13 @@ TEST(CalcLinkInterface, FailedRunOpensTheDialogWithTheLibrarysTexts) {
     QString shownDescription;
     QString shownText;
     bool collapsed = false;
-    QTimer::singleShot(0, [&] {
-        auto* shown = qobject_cast<CCalcModuleErrorDialog*>(QApplication::activeModalWidget());
-        if (!shown) return;
-        shownDescription = shown->findChild<QLabel*>(QStringLiteral("description"))->text();
-        shownText = shown->findChild<QPlainTextEdit*>(QStringLiteral("errorText"))->toPlainText();
-        collapsed = !shown->isDetailsShown();
-        shown->accept();
-    });
+    const test::AnswerWhenOpen<CCalcModuleErrorDialog> errorDialog(
+        "the calculation error dialog", [&](CCalcModuleErrorDialog& shown) {
+            shownDescription = shown.findChild<QLabel*>(QStringLiteral("description"))->text();
+            shownText = shown.findChild<QPlainTextEdit*>(QStringLiteral("errorText"))->toPlainText();
+            collapsed = !shown.isDetailsShown();
+            shown.accept();
+        });
     core::runKernel(missingInput);
     core::setCalcErrorPresenter(nullptr);
     core::setControlKeyQuery({});
