@@ -1,13 +1,14 @@
 #include "app/ui/chart_pane/chart_image_saver.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <array>
 
+#include "app/core/atomic_file_writer.h"
 #include "app/core/message_notifier.h"
 #include "app/core/string_resources.h"
 
@@ -90,11 +91,18 @@ bool saveChartImage(const QImage& image, QWidget* parent, IChartImageSaveDialogs
     if (QFileInfo::exists(path) && !dialogs.confirmOverwrite(parent, path))
         return false;
 
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-        QImageWriter writer(&file, format.writerName);
-        written = writer.write(image.convertToFormat(QImage::Format_RGB32)) && file.commit();
+    // The picture is encoded in memory first; the file writer then checks
+    // every write and the sync to disk before the file is replaced.
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter imageWriter(&buffer, format.writerName);
+    bool written = imageWriter.write(image.convertToFormat(QImage::Format_RGB32));
+    core::AtomicFileWriter file;
+    written = written && file.open(path);
+    if (written && !(file.write(encoded.constData(), encoded.size()) && file.commit())) {
+        file.cancel();
+        written = false;
     }
     if (!written)
         core::showMessage(core::LoadResString(core::stringid::kUnableToCreateFile),

@@ -18,6 +18,7 @@
 #include "app/ui/chart_pane/chart_image_saver.h"
 #include "app/ui/chart_pane/graphic_ctrl.h"
 #include "app/ui/chart_pane/graphics_form.h"
+#include "tests/app/small_filesystem.h"
 #include "tests/app/ui/chart/chart_fixtures.h"
 
 namespace halvo::ui {
@@ -241,6 +242,43 @@ TEST(ChartImageFile, ExtensionOnlyForAFileNameWithoutADot)
               QStringLiteral("/t/a.b/chart.png"));
     EXPECT_EQ(withDefaultExtension(QStringLiteral("/t/x.png"), QStringLiteral(".jpg")), QStringLiteral("/t/x.png"));
     EXPECT_EQ(withDefaultExtension(QStringLiteral("chart"), QStringLiteral(".bmp")), QStringLiteral("chart.bmp"));
+}
+
+// The chart image onto a full disk (a real small file system where one can
+// be mounted): the old picture keeps its bytes and the user is told.
+TEST(ChartImageOnAFullDisk, KeepsTheOldFileAndShowsTheMessage)
+{
+    for (const qint64 freeBytes : {qint64(0), qint64(12 * 1024)}) {
+        SCOPED_TRACE(freeBytes);
+        halvo::test::SmallFilesystem disk(64);
+        if (!disk.isMounted())
+            GTEST_SKIP() << disk.whyNot();
+        const QString picture = disk.path(QStringLiteral("chart.bmp"));
+        {
+            QFile old(picture);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old picture");
+        }
+        ASSERT_TRUE(disk.leaveFree(freeBytes));
+        // A picture of 12,342 bytes: more than the free room, and small
+        // enough to sit whole in a file's write buffer until it is flushed.
+        QImage picture64(64, 64, QImage::Format_RGB32);
+        picture64.fill(Qt::darkCyan);
+        RecordingNotifier notifier;
+        ScriptedSaveDialogs dialogs;
+        dialogs.path = picture;
+        dialogs.filter = QStringLiteral("BMP (*.bmp)");
+        dialogs.allowOverwrite = true;
+
+        EXPECT_FALSE(saveChartImage(picture64, nullptr, dialogs));
+        QFile kept(picture);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), QByteArray("old picture"));
+        EXPECT_EQ(notifier.messages,
+                  QStringList{core::LoadResString(core::stringid::kErrorCaption) + QStringLiteral("|Unable to create file.")});
+        EXPECT_EQ(QDir(disk.path(QString())).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{QStringLiteral("chart.bmp"), QStringLiteral("filler")}));
+    }
 }
 
 }  // namespace
