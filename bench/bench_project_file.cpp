@@ -1,10 +1,19 @@
 // Save and load of a project of 300 nodes with results and curves; the goal
-// is under 100 ms for each.
+// is under 100 ms for each. The load of a project of 100,000 such nodes
+// (about 200 MB) reports its time and memory per node: the cost of loading
+// grows in proportion to the nodes, and the memory stays near what the
+// nodes themselves hold.
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QFileInfo>
+#include <chrono>
+#include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <sys/resource.h>
 
 #include "app/core/nodes.h"
 
@@ -15,9 +24,9 @@ using namespace halvo::core;
 // Curve lengths of a results file: 5 thrust points, 20 sections, 12 radii.
 constexpr int kCurvePoints[kGraphicTypeCount] = {5, 20, 12, 12, 12};
 
-CNodes largeProject() {
+CNodes largeProject(int count = 300) {
     CNodes nodes;
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < count; ++i) {
         auto node = std::make_shared<CNode>();
         node->node_id = QStringLiteral("N%1").arg(i);
         node->external_diameter = 100.0 + i;
@@ -65,5 +74,48 @@ void BM_LoadProject(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadProject)->Unit(benchmark::kMillisecond);
+
+std::size_t allocatedBytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+long peakResidentKiB() {
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+void BM_LoadProjectOf100000Nodes(benchmark::State& state) {
+    constexpr int kNodes = 100000;
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("huge.halvoprj"));
+    // Made in a child process, so that the peak memory of this one is that of the load.
+    const pid_t writer = fork();
+    if (writer == 0) _exit(largeProject(kNodes).save(path) ? 0 : 1);
+    int status = 0;
+    if (writer < 0 || waitpid(writer, &status, 0) != writer || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        state.SkipWithError("save failed");
+        return;
+    }
+    const std::size_t before = allocatedBytes();
+    const long peakBefore = peakResidentKiB();
+    std::size_t kept = 0;
+    double seconds = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        CNodes nodes;
+        if (!nodes.load(path) || nodes.size() != kNodes) state.SkipWithError("load failed");
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        kept = allocatedBytes() - before;
+        benchmark::DoNotOptimize(nodes);
+    }
+    state.counters["file_MB"] = static_cast<double>(QFileInfo(path).size()) / 1e6;
+    state.counters["us_per_node"] = seconds * 1e6 / kNodes;
+    state.counters["kept_bytes_per_node"] = static_cast<double>(kept) / kNodes;
+    state.counters["peak_growth_bytes_per_node"] =
+        static_cast<double>(std::max(0L, peakResidentKiB() - peakBefore)) * 1024.0 / kNodes;
+}
+BENCHMARK(BM_LoadProjectOf100000Nodes)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

@@ -2,9 +2,9 @@
 // superheated steam with and without a flow limiter, cold water, flashing
 // water, circular, annular and plane jets, and nodes without a target. 300
 // nodes of all kinds in turn, 300 nodes of each kind alone (the cost per kind)
-// and a project of 20 mixed nodes; the jet stages on one worker thread per
-// processor (threads:0, the default) or on the calling thread alone
-// (threads:1).
+// and a project of 20 mixed nodes; the jet stages on the default threads
+// (threads:0: one per 25 nodes with a target, on the processors the process
+// may use), on the calling thread alone (threads:1) or on 2, 4 or 8 workers.
 
 #include "calc/run/jet_stage_threads.h"
 #include "whole_run_bench.h"
@@ -30,13 +30,13 @@ void BM_WholeRun300(benchmark::State& state) {
     setThreads(state, 0);
     halvo::bench::timeWholeRuns(state, kRecords);
 }
-BENCHMARK(BM_WholeRun300)->ArgName("threads")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeRun300)->ArgName("threads")->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
 
 void BM_WholeRun20(benchmark::State& state) {
     setThreads(state, 0);
     halvo::bench::timeWholeRuns(state, kRecords, 20);
 }
-BENCHMARK(BM_WholeRun20)->ArgName("threads")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeRun20)->ArgName("threads")->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
 
 // One kind repeated: the first argument is the record's index in kRecords.
 void BM_OneKind300(benchmark::State& state) {

@@ -54,10 +54,21 @@ std::string formatC(const char* format, ...) {
 }
 
 double leadingDouble(std::string_view text, std::size_t* consumed) {
-    const std::string terminated(text);
+    // The conversion needs a terminated text: a short one is copied on the
+    // stack (the numbers of every format are short), a longer one to the heap.
+    char shortCopy[64];
+    std::string longCopy;
+    const char* terminated = shortCopy;
+    if (text.size() < sizeof shortCopy) {
+        text.copy(shortCopy, text.size());
+        shortCopy[text.size()] = '\0';
+    } else {
+        longCopy.assign(text);
+        terminated = longCopy.c_str();
+    }
     char* end = nullptr;
-    const double value = strtod_l(terminated.c_str(), &end, cLocale());
-    if (consumed != nullptr) *consumed = static_cast<std::size_t>(end - terminated.c_str());
+    const double value = strtod_l(terminated, &end, cLocale());
+    if (consumed != nullptr) *consumed = static_cast<std::size_t>(end - terminated);
     return value;
 }
 

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cstdint>
+#include <optional>
+#include <vector>
 #include <ctime>
 #include <random>
 
@@ -124,33 +126,66 @@ void removeAllTempFile(const QString& resPath) {
     for (const QString& path : {datPath, lisPath, ploPath, errPath, resPath}) removeFile(path);
 }
 
-void runKernel(const QString& inputPath) {
+namespace {
+
+// What a failed library call leaves for the user: the description of its
+// code and the text of its error file, which is deleted once read.
+struct KernelFailure {
+    QString description;
+    QString errorFileText;
+};
+
+std::optional<KernelFailure> callKernel(const QString& inputPath) {
     const QByteArray encoded = QFile::encodeName(inputPath);
     std::int32_t ierr = 0;
     std::int32_t idummy = 0;
     HALVO_DLL(encoded.constData(), static_cast<std::int32_t>(encoded.size()), &ierr, &idummy);
-    if (ierr == 0) return;
+    if (ierr == 0) return std::nullopt;
     const QString errorFileText = readErrorFile(inputPath, true);
-    presenter().showCalcError(ErrorCodeDescription::instance().getErrorDescription(ierr, languageTag()), errorFileText);
+    return KernelFailure{ErrorCodeDescription::instance().getErrorDescription(ierr, languageTag()), errorFileText};
+}
+
+}  // namespace
+
+void runKernel(const QString& inputPath) {
+    if (const std::optional<KernelFailure> failure = callKernel(inputPath))
+        presenter().showCalcError(failure->description, failure->errorFileText);
 }
 
 bool calculateProject(CNodes& nodes, const CalcRunSetup& setup) {
-    const CalcTempFolder folder(setup.parentFolder.isEmpty() ? QDir::tempPath() : setup.parentFolder);
-    const QString inputPath = createUniqueTempFileName(folder.path(), QStringLiteral("calc"));
-    if (inputPath.isEmpty()) return false;
-    if (!nodes.exportToTextFile(inputPath)) return false;
-    const auto reach = [&setup](CalcRunStage stage) {
-        if (setup.onStage) setup.onStage(stage);
-    };
-    reach(CalcRunStage::InputWritten);
-    if (setup.beforeKernel) setup.beforeKernel(inputPath);
-    runKernel(inputPath);
-    reach(CalcRunStage::KernelReturned);
-    const QString resPath = caseFilePath(inputPath, ".RES");
-    nodes.loadResults(resPath);
-    reach(CalcRunStage::ResultsRead);
-    removeAllTempFile(resPath);
-    return true;
+    // What the run has to tell the user waits until its case files and
+    // folder are gone: none is left behind while a message box is open, nor
+    // when the program ends with one open. The user sees the same messages in
+    // the same order.
+    std::optional<KernelFailure> failure;
+    std::vector<HeldMessage> messages;
+    bool ran = false;
+    {
+        const CalcTempFolder folder(setup.parentFolder.isEmpty() ? QDir::tempPath() : setup.parentFolder);
+        MessageHold hold;
+        const QString inputPath = createUniqueTempFileName(folder.path(), QStringLiteral("calc"));
+        ran = !inputPath.isEmpty() && nodes.exportToTextFile(inputPath);
+        if (ran) {
+            const auto reach = [&setup](CalcRunStage stage) {
+                if (setup.onStage) setup.onStage(stage);
+            };
+            reach(CalcRunStage::InputWritten);
+            if (setup.beforeKernel) setup.beforeKernel(inputPath);
+            failure = callKernel(inputPath);
+            reach(CalcRunStage::KernelReturned);
+            const QString resPath = caseFilePath(inputPath, ".RES");
+            nodes.loadResults(resPath);
+            reach(CalcRunStage::ResultsRead);
+            messages = hold.take();
+            // The debug box lists the files before they go, as it is meant to.
+            removeAllTempFile(resPath);
+        } else {
+            messages = hold.take();
+        }
+    }
+    if (failure) presenter().showCalcError(failure->description, failure->errorFileText);
+    showMessages(messages);
+    return ran;
 }
 
 bool checkNodeRecord(const CNode& node, ICalcErrorPresenter& presenter, const QString& storedLanguageTag,

@@ -2,6 +2,8 @@
 
 #include <QtEndian>
 
+#include "app/core/absolute_path.h"
+
 namespace halvo::core {
 
 CopyDataParameters CopyDataParameters::fromRequest(const CommandLineKeysValues& request)
@@ -10,8 +12,9 @@ CopyDataParameters CopyDataParameters::fromRequest(const CommandLineKeysValues& 
     if (!request.isValid())
         return record;
     record.ObjectType = request.removeFile ? ImportAndDelete : Import;
-    record.length = static_cast<std::int32_t>(request.path.size() + 2);
-    record.path = request.path;
+    // The receiver runs in a folder of its own: it must get the file the sender named.
+    record.path = absoluteCleanPath(request.path);
+    record.length = static_cast<std::int32_t>(record.path.size() + 2);
     return record;
 }
 
@@ -28,7 +31,7 @@ QByteArray CopyDataParameters::toBytes() const
     return bytes;
 }
 
-std::optional<CopyDataParameters> CopyDataParameters::fromBytes(const QByteArray& bytes)
+std::optional<CopyDataParameters> CopyDataParameters::parse(const QByteArray& bytes)
 {
     if (bytes.size() != size())
         return std::nullopt;
@@ -36,7 +39,7 @@ std::optional<CopyDataParameters> CopyDataParameters::fromBytes(const QByteArray
     CopyDataParameters record;
     record.ObjectType = qFromLittleEndian<std::int32_t>(in);
     record.length = qFromLittleEndian<std::int32_t>(in + 4);
-    if (record.ObjectType == Nothing)
+    if (record.ObjectType != Nothing && record.ObjectType != Import && record.ObjectType != ImportAndDelete)
         return std::nullopt;
     for (qsizetype i = 0; i < kPathUnits; ++i) {
         const auto unit = qFromLittleEndian<std::uint16_t>(in + 8 + 2 * i);
@@ -45,6 +48,14 @@ std::optional<CopyDataParameters> CopyDataParameters::fromBytes(const QByteArray
         record.path.push_back(QChar(unit));
     }
     return std::nullopt;
+}
+
+std::optional<CopyDataParameters> CopyDataParameters::fromBytes(const QByteArray& bytes)
+{
+    std::optional<CopyDataParameters> record = parse(bytes);
+    if (record && record->ObjectType == Nothing)
+        return std::nullopt;
+    return record;
 }
 
 }  // namespace halvo::core

@@ -26,7 +26,8 @@ struct CopyDataParameters {
     QString path;
 
     // The record of an import request: kind 2 with the remove flag, 1
-    // without, 0 (no path) for a request without a path.
+    // without, 0 (no path) for a request without a path. The path is made
+    // absolute from this process's working folder (absoluteCleanPath).
     static CopyDataParameters fromRequest(const CommandLineKeysValues& request);
 
     // Whether the path fits the record's field with its terminating 0.
@@ -34,8 +35,11 @@ struct CopyDataParameters {
     // The record as sent; empty when the path does not fit.
     QByteArray toBytes() const;
 
-    // A received block, taken only when it is exactly one record whose kind
-    // is not 0 and whose path ends with a 0 unit inside its field.
+    // A received block read as a record: taken only when it is exactly one
+    // record of a known kind (0, 1 or 2) whose path ends with a 0 unit inside
+    // its field. The receiver acknowledges exactly these.
+    static std::optional<CopyDataParameters> parse(const QByteArray& bytes);
+    // As parse, without the records of kind 0, which ask for nothing.
     static std::optional<CopyDataParameters> fromBytes(const QByteArray& bytes);
 };
 

@@ -6,8 +6,18 @@
 namespace halvo::core {
 
 // True when the file is in the older layout: at least three lines, the
-// second of which (tabs as four blanks, trimmed) holds no blank.
+// second of which (tabs as four blanks, trimmed) holds no blank. False also
+// for anything that is not a regular file.
 bool isOldFormat(const QString& path);
+
+// What an import reads at most: lines of up to 4,096 bytes with their line
+// end (a record the program writes takes about 150), and up to 100,000
+// records, the count line and the environment line besides. A longer line, a
+// larger count or a count line that does not start with a number makes the
+// file unreadable; so an import never reads more than about 400 MB, and a
+// file of the program's own records at most 16 MB.
+inline constexpr qint64 kMaxImportLineBytes = 4096;
+inline constexpr long kMaxImportRecords = 100000;
 
 // The longest text item the importer reads back; a longer node name would not
 // survive an export and import.
@@ -23,5 +33,9 @@ bool hasRecordNameCharacters(const QString& name);
 // unchanged: the characters above and at most kMaxRecordTextLength of them.
 // The library keeps the first 8 characters of a longer name.
 bool isWritableNodeName(const QString& name);
+
+// The refusal of a node name the record cannot carry, naming `longest`, the
+// longest name the place that refuses it takes.
+QString nodeNameRefusal(const QString& name, qsizetype longest);
 
 }  // namespace halvo::core

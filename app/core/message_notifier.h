@@ -3,6 +3,7 @@
 // the user interface shows them and tests can record them.
 
 #include <QString>
+#include <vector>
 
 namespace halvo::core {
 
@@ -32,5 +33,33 @@ void showMessage(const QString& text, const QString& caption, MessageIcon icon);
 
 // Asks a question through the installed notifier.
 MessageAnswer askYesNoCancel(const QString& text, const QString& caption);
+
+struct HeldMessage {
+    QString text;
+    QString caption;
+    MessageIcon icon;
+};
+
+// While it lives, messages are kept instead of shown (questions are still
+// asked); take() ends the hold and hands them over in order. Used where a
+// message box must not open before some work is finished. Holds nest.
+class MessageHold {
+public:
+    MessageHold();
+    ~MessageHold();
+    MessageHold(const MessageHold&) = delete;
+    MessageHold& operator=(const MessageHold&) = delete;
+    std::vector<HeldMessage> take();
+
+private:
+    friend void showMessage(const QString& text, const QString& caption, MessageIcon icon);
+
+    std::vector<HeldMessage> m_messages;
+    MessageHold* m_outer;
+    bool m_holding = true;
+};
+
+// Shows messages kept by a hold, in order.
+void showMessages(const std::vector<HeldMessage>& messages);
 
 }  // namespace halvo::core

@@ -11,6 +11,7 @@
 #include "app/core/c_locale_numbers.h"
 #include "app/core/input_format.h"
 #include "app/core/node.h"
+#include "app/core/string_resources.h"
 
 namespace halvo::core {
 namespace {
@@ -137,6 +138,13 @@ bool hasRecordNameCharacters(const QString& name) {
 
 bool isWritableNodeName(const QString& name) {
     return name.size() <= kMaxRecordTextLength && hasRecordNameCharacters(name);
+}
+
+QString nodeNameRefusal(const QString& name, qsizetype longest) {
+    // The number first, so that a "%d" inside the name stays as typed.
+    QString text = LoadResString(stringid::kNodeNameNotWritable);
+    text.replace(QLatin1String("%d"), QString::number(longest));
+    return text.replace(QLatin1String("%s"), name);
 }
 
 QString CNode::toString() const {

@@ -7,6 +7,7 @@
 #include "app/core/nodes.h"
 #include "app/core/project_backup.h"
 #include "app/core/project_xml_values.h"
+#include "app/core/regular_file.h"
 #include "app/core/string_resources.h"
 
 namespace halvo::core {
@@ -84,11 +85,20 @@ bool CNodes::load(const QString& path) {
     m_resultPlo.clear();
     m_nodes.clear();
     try {
+        // A file that is missing, unreadable, not a regular file or not whole
+        // XML is a failure: treating it as an empty project would let the
+        // next save erase it.
+        QFile file;
+        if (!openRegularFile(file, path)) return false;
+        // Read into a buffer of the file's own size: readAll would grow one.
+        const qint64 size = file.size();
+        QByteArray content(size, Qt::Uninitialized);
+        if (file.read(content.data(), size) != size) return false;
+        file.close();
+        // Parsed in place: the element texts stay in the file's own bytes.
         pugi::xml_document document;
-        const pugi::xml_parse_result parsed =
-            document.load_file(QFile::encodeName(path).constData(), pugi::parse_default, pugi::encoding_auto);
-        // A file that is missing, unreadable or not whole XML is a failure:
-        // treating it as an empty project would let the next save erase it.
+        const pugi::xml_parse_result parsed = document.load_buffer_inplace(
+            content.data(), static_cast<size_t>(content.size()), pugi::parse_default, pugi::encoding_auto);
         if (!parsed) return false;
 
         const pugi::xml_node project = document.child("project");

@@ -2,11 +2,13 @@
 
 #include <QFile>
 #include <QStringList>
+#include <optional>
 
 #include "app/core/c_locale_numbers.h"
 #include "app/core/input_format.h"
 #include "app/core/message_notifier.h"
 #include "app/core/nodes.h"
+#include "app/core/regular_file.h"
 #include "app/core/string_resources.h"
 
 namespace halvo::core {
@@ -14,36 +16,65 @@ namespace {
 
 constexpr double kDefaultEnvironmentTemperature = 20.0;
 
-// The file's lines, each byte read as the character of the same value, with
-// their line ends (LF and any CR before it) removed.
-bool readLatin1Lines(const QString& path, QStringList& lines) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError) return false;
-    qsizetype start = 0;
-    while (start < content.size()) {
-        qsizetype end = content.indexOf('\n', start);
-        const qsizetype next = end < 0 ? content.size() : end + 1;
-        if (end < 0) end = content.size();
-        qsizetype lineEnd = end;
-        while (lineEnd > start && content[lineEnd - 1] == '\r') --lineEnd;
-        lines.push_back(QString::fromLatin1(content.constData() + start, lineEnd - start));
-        start = next;
+// Reads an opened file line by line, each byte as the character of the same
+// value, with the line ends (LF and any CR before it) removed. A line longer
+// than the format holds ends the reading as unreadable, so a file without
+// line ends is never taken in whole.
+class ImportLineReader {
+public:
+    explicit ImportLineReader(QFile& file) : m_file(file), m_buffer(kMaxImportLineBytes + 1, '\0') {}
+
+    // The next line; false at the end of the file or when the file cannot be
+    // read further (`unreadable` then tells which).
+    bool next(QString& line) {
+        if (m_unreadable) return false;
+        const qint64 read = m_file.readLine(m_buffer.data(), m_buffer.size());
+        if (read <= 0) {
+            m_unreadable = m_file.error() != QFileDevice::NoError;
+            return false;
+        }
+        qint64 end = read;
+        if (m_buffer[end - 1] == '\n') {
+            --end;
+        } else if (read == kMaxImportLineBytes && !m_file.atEnd()) {
+            m_unreadable = true;
+            return false;
+        }
+        while (end > 0 && m_buffer[end - 1] == '\r') --end;
+        line = QString::fromLatin1(m_buffer.constData(), end);
+        return true;
     }
-    return true;
+
+    bool unreadable() const { return m_unreadable; }
+
+private:
+    QFile& m_file;
+    QByteArray m_buffer;
+    bool m_unreadable = false;
+};
+
+// The first two lines of a file, and whether a third follows: what the
+// layout detection looks at.
+struct LeadingLines {
+    QStringList lines;
+    bool thirdFollows = false;
+    bool readable = false;
+};
+
+LeadingLines readLeadingLines(QFile& file, ImportLineReader& reader) {
+    LeadingLines leading;
+    QString line;
+    while (leading.lines.size() < 2 && reader.next(line)) leading.lines.push_back(line);
+    leading.readable = !reader.unreadable();
+    leading.thirdFollows = leading.readable && leading.lines.size() == 2 && !file.atEnd();
+    return leading;
 }
 
-double leadingNumber(const QString& line) { return leadingDouble(line.toLatin1().toStdString()); }
-
-long leadingCount(const QString& line) { return leadingInteger(line.toLatin1().toStdString()); }
-
-}  // namespace
-
-bool isOldFormat(const QString& path) {
-    QStringList lines;
-    if (!readLatin1Lines(path, lines) || lines.size() < 3) return false;
-    QString second = lines[1];
+// The older layout: at least three lines, the second of which holds no blank
+// once tabs became blanks and the ends were trimmed.
+bool isOlderLayout(const LeadingLines& leading) {
+    if (!leading.thirdFollows) return false;
+    QString second = leading.lines[1];
     second.replace(u'\t', QStringLiteral("    "));
     qsizetype begin = 0;
     qsizetype end = second.size();
@@ -51,6 +82,27 @@ bool isOldFormat(const QString& path) {
     while (begin < end && isTrimmed(second[begin])) ++begin;
     while (end > begin && isTrimmed(second[end - 1])) --end;
     return !second.mid(begin, end - begin).contains(u' ');
+}
+
+double leadingNumber(const QString& line) { return leadingDouble(line.toLatin1().toStdString()); }
+
+// The node count of a count line: its leading whole number, or nothing when
+// the line does not start with one or announces more records than an
+// import takes.
+std::optional<long> announcedCount(const QString& line) {
+    std::size_t consumed = 0;
+    const long count = leadingInteger(line.toLatin1().toStdString(), &consumed);
+    if (consumed == 0 || count > kMaxImportRecords) return std::nullopt;
+    return count;
+}
+
+}  // namespace
+
+bool isOldFormat(const QString& path) {
+    QFile file;
+    if (!openRegularFile(file, path)) return false;
+    ImportLineReader reader(file);
+    return isOlderLayout(readLeadingLines(file, reader));
 }
 
 bool CNodes::exportToTextFile(const QString& path) const {
@@ -61,7 +113,7 @@ bool CNodes::exportToTextFile(const QString& path) const {
 bool CNodes::exportToTextFile(const QString& path, AtomicFileWriter& writer) const {
     for (const std::shared_ptr<CNode>& node : m_nodes) {
         if (!isWritableNodeName(node->node_id)) {
-            showMessage(formatResString(stringid::kNodeNameNotWritable, node->node_id),
+            showMessage(nodeNameRefusal(node->node_id, kMaxRecordTextLength),
                         LoadResString(stringid::kErrorCaption), MessageIcon::Error);
             return false;
         }
@@ -79,28 +131,41 @@ bool CNodes::exportToTextFile(const QString& path, AtomicFileWriter& writer) con
 }
 
 bool CNodes::importFromTextFile(const QString& path) {
-    const bool older = isOldFormat(path);
-    QStringList lines;
-    if (!readLatin1Lines(path, lines) || lines.isEmpty()) return false;
+    // The file is read once, from its start to the last record its count
+    // announces; what follows is not read.
+    QFile file;
+    if (!openRegularFile(file, path)) return false;
+    ImportLineReader reader(file);
+    const LeadingLines leading = readLeadingLines(file, reader);
+    if (!leading.readable || leading.lines.isEmpty()) return false;
 
+    const bool older = isOlderLayout(leading);
+    std::optional<long> count;
     qsizetype firstRecord = 1;
-    long count = 0;
     if (older) {
-        m_environmentTemperature = leadingNumber(lines.value(0));
-        count = leadingCount(lines.value(1));
+        m_environmentTemperature = leadingNumber(leading.lines[0]);
+        count = announcedCount(leading.lines[1]);
         firstRecord = 2;
     } else {
         m_environmentTemperature = kDefaultEnvironmentTemperature;
-        count = leadingCount(lines[0]);
+        count = announcedCount(leading.lines[0]);
     }
+    if (!count) return false;
 
     std::vector<std::shared_ptr<CNode>> imported;
-    for (qsizetype i = firstRecord; i < lines.size() && static_cast<long>(imported.size()) < count; ++i) {
+    const auto readRecord = [&imported](const QString& line) {
         auto node = std::make_shared<CNode>();
-        if (!node->readFromString(lines[i])) break;
+        if (!node->readFromString(line)) return false;
         imported.push_back(std::move(node));
-    }
-    if (static_cast<long>(imported.size()) < count) return false;
+        return true;
+    };
+    bool reading = true;
+    for (qsizetype i = firstRecord; reading && i < leading.lines.size() && static_cast<long>(imported.size()) < *count;
+         ++i)
+        reading = readRecord(leading.lines[i]);
+    QString line;
+    while (reading && static_cast<long>(imported.size()) < *count && reader.next(line)) reading = readRecord(line);
+    if (static_cast<long>(imported.size()) < *count) return false;
     m_nodes.insert(m_nodes.end(), imported.begin(), imported.end());
     return true;
 }

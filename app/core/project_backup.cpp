@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include "app/core/regular_file.h"
+
 namespace halvo::core {
 namespace {
 
@@ -18,8 +20,8 @@ QString backupFilePath(const QString& projectPath) {
 
 QString createBackupFile(const QString& projectPath) {
     if (projectPath.isEmpty()) return {};
-    QFile project(projectPath);
-    if (!project.open(QIODevice::ReadOnly)) return {};
+    QFile project;
+    if (!openRegularFile(project, projectPath)) return {};
     project.close();
     const QString backupPath = backupFilePath(projectPath);
     if (QFile::exists(backupPath) || !QFile::copy(projectPath, backupPath)) return {};
@@ -28,10 +30,10 @@ QString createBackupFile(const QString& projectPath) {
 
 void removeBackupFile(const QString& backupPath) {
     if (backupPath.isEmpty()) return;
-    QFile backup(backupPath);
-    if (!backup.open(QIODevice::ReadOnly)) return;
+    QFile backup;
+    if (!openRegularFile(backup, backupPath)) return;
     backup.close();
-    backup.remove();
+    QFile::remove(backupPath);
 }
 
 }  // namespace halvo::core

@@ -11,11 +11,11 @@ namespace halvo::core {
 QString backupFilePath(const QString& projectPath);
 
 // Copies the project file to its backup and returns the backup's path; ""
-// when there is no readable file to keep, or when the copy fails (an
+// when there is no readable regular file to keep, or when the copy fails (an
 // existing backup is never replaced).
 QString createBackupFile(const QString& projectPath);
 
-// Deletes the backup when the path is not empty and the file is readable.
+// Deletes the backup when the path is not empty and names a readable regular file.
 void removeBackupFile(const QString& backupPath);
 
 }  // namespace halvo::core

@@ -3,6 +3,7 @@
 #include <QSettings>
 #include <stdexcept>
 
+#include "app/core/absolute_path.h"
 #include "app/core/settings_keys.h"
 
 namespace halvo::core {
@@ -29,8 +30,11 @@ void CRecentFileList::add(const QString& path)
 {
     if (path.isEmpty())
         return;
-    m_files.removeAll(path);
-    m_files.prepend(path);
+    // Opened again later from another folder, or by another spelling of its
+    // path, the file must be found and must not get a second entry.
+    const QString entry = absoluteCleanPath(path);
+    m_files.removeAll(entry);
+    m_files.prepend(entry);
     while (m_files.size() > kSize)
         m_files.removeLast();
     store();

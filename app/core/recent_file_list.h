@@ -14,7 +14,8 @@ public:
     // Reads the list from the settings.
     CRecentFileList();
 
-    // Puts the path first (removing an earlier entry of it) and stores the list.
+    // Puts the path first, absolute and clean (absoluteCleanPath), removes an
+    // earlier entry of it and stores the list.
     void add(const QString& path);
     QStringList files() const { return m_files; }
     int size() const { return static_cast<int>(m_files.size()); }

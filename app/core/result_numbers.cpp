@@ -30,7 +30,10 @@ bool threeDigitExponent(std::string_view mantissa, std::string_view rest, int& e
 
 double resultNumber(QStringView word) {
     const QByteArray bytes = word.toLatin1();
-    const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return resultNumber(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+double resultNumber(std::string_view text) {
     std::size_t consumed = 0;
     const double mantissa = leadingDouble(text, &consumed);
     int exponent = 0;
@@ -44,6 +47,18 @@ double resultNumber(QStringView word) {
 std::vector<double> readNumbers(QStringView text) {
     std::vector<double> numbers;
     for (QStringView word : text.tokenize(u' ', Qt::SkipEmptyParts)) numbers.push_back(resultNumber(word));
+    return numbers;
+}
+
+std::vector<double> readNumbers(std::string_view text) {
+    std::vector<double> numbers;
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        const std::size_t blank = text.find(' ', begin);
+        const std::size_t end = blank == std::string_view::npos ? text.size() : blank;
+        if (end > begin) numbers.push_back(resultNumber(text.substr(begin, end - begin)));
+        begin = end + 1;
+    }
     return numbers;
 }
 

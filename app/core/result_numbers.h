@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <string_view>
 #include <vector>
 
 namespace halvo::core {
@@ -12,9 +13,12 @@ namespace halvo::core {
 // Fortran form of a three-digit exponent without its letter ("0.123+100")
 // reads with that exponent.
 std::vector<double> readNumbers(QStringView text);
+// The same for 8-bit text (a stored curve's UTF-8 element text).
+std::vector<double> readNumbers(std::string_view text);
 
 // One word as readNumbers reads it.
 double resultNumber(QStringView word);
+double resultNumber(std::string_view word);
 
 // The section a trimmed results-file line opens: "TableThrust" 1,
 // "TableImpact" 2, "PlotTran" 3, "PlotShape" 4, "PlotPres" 5, "PlotTemp" 6,

@@ -35,8 +35,11 @@ bool GraphicDescription::save(pugi::xml_node parent) const {
 
 bool GraphicDescription::load(pugi::xml_node graphic) {
     points.clear();
-    const std::vector<double> xs = readNumbers(QString::fromUtf8(graphic.child("abscissa").text().get()));
-    const std::vector<double> ys = readNumbers(QString::fromUtf8(graphic.child("ordinate").text().get()));
+    // Read from the element texts as they stand: a number is plain ASCII,
+    // and a byte of any other character reads as a word without a number,
+    // as it would as a character.
+    const std::vector<double> xs = readNumbers(std::string_view(graphic.child("abscissa").text().get()));
+    const std::vector<double> ys = readNumbers(std::string_view(graphic.child("ordinate").text().get()));
     if (xs.size() != ys.size()) return false;
     points.reserve(xs.size());
     for (std::size_t i = 0; i < xs.size(); ++i) points.emplace_back(xs[i], ys[i]);

@@ -131,10 +131,14 @@ constexpr std::array kStrings{
                    "Некорректное значение давления окружающей среды.\nДопустимое значение должно быть в диапазоне от "
                    "0,0001 до 0,5 МПа."},
     StringResource{stringid::kNodeNameNotWritable,
-                   "The node name \"%s\" cannot be written to the input file: a node name must have 1 to 14 "
+                   "The node name \"%s\" cannot be written to the input file: a node name must have 1 to %d "
                    "characters, each a Latin-1 character other than a blank, comma, slash or quote.",
-                   "Имя узла \"%s\" невозможно записать во входной файл: имя узла должно содержать от 1 до 14 "
+                   "Имя узла \"%s\" невозможно записать во входной файл: имя узла должно содержать от 1 до %d "
                    "символов Latin-1, кроме пробела, запятой, косой черты и кавычек."},
+    StringResource{stringid::kRenameLengthLimit, "A node name in the list may have 1 to %d characters.",
+                   "Имя узла в списке может содержать от 1 до %d символов."},
+    StringResource{stringid::kHelpNotOpened, "No browser could be started to show the help.\nThe help page is %s",
+                   "Не удалось запустить браузер для показа справки.\nСтраница справки: %s"},
     StringResource{stringid::kEnterInteger, "Please enter an integer.", "Введите целое число."},
     StringResource{stringid::kEnterNumber, "Please enter a number.", "Введите число."},
     StringResource{stringid::kEnterIntegerInRange, "Please enter an integer between %1 and %2.",

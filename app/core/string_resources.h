@@ -49,8 +49,13 @@ inline constexpr unsigned kMinimumDistance = 61540;
 inline constexpr unsigned kPipeEndsGapLimit = 61541;
 inline constexpr unsigned kOutflowAreaLimit = 61542;
 inline constexpr unsigned kIncorrectAmbientPressure = 61543;
-// A node name that the plain-text input record cannot carry.
+// A node name that the plain-text input record cannot carry ("%s" the name,
+// "%d" the longest name the place that refuses it takes).
 inline constexpr unsigned kNodeNameNotWritable = 61600;
+// The longest name a rename in the node list takes ("%d").
+inline constexpr unsigned kRenameLengthLimit = 61605;
+// Help that no browser could show: where the page is ("%s").
+inline constexpr unsigned kHelpNotOpened = 61606;
 // Prompts of the dialog data exchange for a field it cannot read.
 inline constexpr unsigned kEnterInteger = 61712;
 inline constexpr unsigned kEnterNumber = 61713;

@@ -179,15 +179,24 @@ void TRGLOAD(double DIAM_EXT, std::span<const double> X_JET, std::span<const dou
         if (IERR != 0) return;
     }
 
-    // The surfaces are zero beyond each section's lateral range.
+    // Beyond each section's lateral range the surfaces hold the section's
+    // values at the nearer end of the range. The footprint widens from
+    // section to section, so between two sections the quadrature meets grid
+    // points that lie beyond the narrower one's edge but inside the jet: a
+    // value there other than the edge's (zero, say) would be averaged in and
+    // pull the temperature and wetness below every value of the jet, and a
+    // step between two lateral lines a micrometre apart makes the quadratic
+    // interpolation swing by orders of magnitude.
     for (std::size_t c = 0; c < nxg; ++c) {
         const std::size_t k = sections[c];
         const double first = at(W_PLN, k, 0);
         const double last = at(W_PLN, k, nrad - 1);
+        const std::array<std::pair<std::span<const double>, std::vector<double>*>, 3> profiles{{
+            {P_PLN, &TRGGRIDS.FDATA_P}, {T_PLN, &TRGGRIDS.FDATA_T}, {WET_PLN, &TRGGRIDS.FDATA_W}}};
         for (std::size_t m = 0; m < sortedW.size(); ++m) {
             if (sortedW[m] >= first && sortedW[m] <= last) continue;
-            for (auto* surface : {&TRGGRIDS.FDATA_P, &TRGGRIDS.FDATA_T, &TRGGRIDS.FDATA_W})
-                (*surface)[c + m * nxg] = 0.0;
+            const std::size_t edge = sortedW[m] < first ? 0 : nrad - 1;
+            for (const auto& [profile, surface] : profiles) (*surface)[c + m * nxg] = at(profile, k, edge);
         }
     }
 

@@ -34,6 +34,11 @@ constexpr double kLargestAcceptedNorm = 1e-6;
 constexpr double kLowestSearchExponent = 1.2;
 constexpr double kLowestSearchFraction = 0.001;
 constexpr double kLowestRangeExponent = single(1.2f);
+// Further starts after the grid, in the grid's steps: flow factors on to 2.5
+// (K1_it up to 40), then larger exponent starts, each over the whole range of
+// flow factors.
+constexpr int kFurtherFlowRounds = 40;
+constexpr double kFurtherExponentStarts[] = {2.0, 2.5, 3.0, 3.5};
 // Critical pressure guess: short pipes, the friction-reduced middle, long pipes.
 constexpr double kShortPipe = 10.0;
 constexpr double kLongPipe = 350.0;
@@ -106,7 +111,8 @@ private:
         return false;
     }
 
-    // The grid of starts for the system; stops at the first accepted solve.
+    // The grid of starts for the system, then the further starts; stops at
+    // the first accepted solve.
     void search(double betaSeed, double n) {
         const FlowCom& c = FLOWCOM;
         const double eps = models::criticalPressureRatio(n);
@@ -117,6 +123,30 @@ private:
         const double exitArea = in_.limiter ? c.AC * models::NBLEED : c.AC;
         const double criticalFlow = exitArea * std::sqrt(n * pcr / vm);
 
+        if (solveFromStarts(criticalFlow, {n, 1, kGridSize})) return;
+        // Every start of the grid failed. The root may lie beyond it, at more
+        // flow and a larger exponent (water well below saturation): further
+        // starts, with the same acceptance test, before the fallback.
+        if (solveFromStarts(criticalFlow, {n, kGridSize + 1, kFurtherFlowRounds})) return;
+        for (const double exponent : kFurtherExponentStarts)
+            if (exponent > n && solveFromStarts(criticalFlow, {exponent, 1, kFurtherFlowRounds})) return;
+        // The last trial's exit pressure may lie outside the property range:
+        // nothing of it is used, the node falls back at once.
+        out_.notConverged = true;
+        dropModel(betaSeed, n);
+    }
+
+    // Starts from one exponent: flow rounds K1_it = first..last (flow factor
+    // 0.5 + 0.05 K1_it of the critical flow), each with the vapour fractions
+    // of K2_it = 1..20 (0.05 + 0.045 K2_it).
+    struct Starts {
+        double exponent;
+        int first, last;
+    };
+
+    // True when a solve from one of the starts is accepted or a residual
+    // failed (out_.code set).
+    bool solveFromStarts(double criticalFlow, const Starts& starts) {
         // A trial point that is not finite ends that solve as failed, before
         // any property call sees it; the search then goes on with its next
         // start.
@@ -126,33 +156,30 @@ private:
                 if (!std::isfinite(value)) return false;
             return model(x, f);
         };
-        std::array<double, 3> guess{0.0, n, 0.0};
+        std::array<double, 3> guess{0.0, starts.exponent, 0.0};
         std::array<double, 3> x{};
         double fnorm = 0.0;
-        for (int k1 = 1; k1 <= kGridSize; ++k1) {
+        for (int k1 = starts.first; k1 <= starts.last; ++k1) {
             guess[0] = single(0.5f + 0.05f * static_cast<float>(k1)) * criticalFlow;
             for (int k2 = 1; k2 <= kGridSize; ++k2) {
                 guess[2] = single(0.05f + 0.045f * static_cast<float>(k2));
                 numkit::ERSET(0, 0, 0);
                 numkit::DNEQNF(residual, in_.settings.ERRREL, 3, in_.settings.ITMAX, guess, x, fnorm);
-                if (c.IERRF != 0) {
+                if (FLOWCOM.IERRF != 0) {
                     out_.code = outflow::reportResidualFailure(in_.limiter ? kResidualWithLimiter
                                                                            : kResidualWithoutLimiter);
-                    return;
+                    return true;
                 }
                 if (flashing::solveAccepted(numkit::lastStatus(), fnorm, x[1], x[2])) {
                     out_.K1_it = k1;
                     out_.K2_it = k2;
                     out_.FnormSolv = fnorm;
                     accept(x);
-                    return;
+                    return true;
                 }
             }
         }
-        // The last trial's exit pressure may lie outside the property range:
-        // nothing of it is used, the node falls back at once.
-        out_.notConverged = true;
-        dropModel(betaSeed, n);
+        return false;
     }
 
     // The accepted solve: its unknowns, the dryness of the exit mixture and

@@ -1,8 +1,9 @@
 #pragma once
 // The flashing-water solution loop of a hot water node: it seeds the
 // two-phase critical-flow model (FCNFLO5/FCNFLO6), searches a grid of starts
-// for an acceptable solve, and falls back to the node's noncompressible
-// solution when none is found. The outflow record FLOWCOM holds the node's
+// for an acceptable solve, then further starts at more flow and larger
+// exponents, and falls back to the node's noncompressible solution when none
+// is found. The outflow record FLOWCOM holds the node's
 // stagnation state and geometry on entry and the chosen solution on return.
 
 #include "calc/numkit/kit_status.h"
@@ -36,7 +37,7 @@ struct FlashingOutcome {
     double KcrMix = 0.0;        // critical exponent of the mixture
     double STMDRYCR = 0.0;      // dryness in the exit section
     double FnormSolv = 0.0;     // sum of squared residuals of the accepted solve
-    int K1_it = 0, K2_it = 0;   // the grid start of the accepted solve
+    int K1_it = 0, K2_it = 0;   // the flow and vapour fraction rounds of the accepted start
     // The pair shown when the model is dropped.
     double messageBetaCr = 0.0, messageKcrMix = 0.0;
 };

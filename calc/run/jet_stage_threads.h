@@ -27,8 +27,18 @@ private:
     OrderedNodeRunner runner_;
 };
 
-// Threads for the jet stages: 0 (the default) for one per processor, but no
-// more than the nodes with a target; 1 runs every node on the calling thread.
+// Threads for the jet stages: 0 for the default, 1 runs every node on the
+// calling thread.
 void setJetStageThreads(int count);
+
+// A worker pays for itself only with some 25 ms of jet work, about 25 nodes
+// (a jet stage takes about 1 ms, a plane one 3 ms): its start, the hand-over
+// of the global records and files per node and, on a busy machine, the wait
+// for a processor at every hand-over cost more than a few nodes gain.
+inline constexpr int kNodesPerJetThread = 25;
+
+// The default: one thread per kNodesPerJetThread nodes with a target (begun),
+// no more than the processors this process may use, at least 1.
+int defaultJetStageThreads(int nodesWithTarget, int processors);
 
 }  // namespace halvo::run

@@ -1,13 +1,14 @@
 #include "app/ui/chart_pane/chart_image_saver.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <array>
 
+#include "app/core/atomic_file_writer.h"
 #include "app/core/message_notifier.h"
 #include "app/core/string_resources.h"
 #include "app/ui/widgets/message_box.h"
@@ -17,10 +18,12 @@ namespace halvo::ui {
 std::vector<ChartImageFormat> chartImageFormats()
 {
     static const std::array<ChartImageFormat, 4> kCandidates{{
-        {QStringLiteral("BMP (*.bmp)"), QStringLiteral(".bmp"), "bmp"},
-        {QStringLiteral("JPEG (*.jpg *.jpeg)"), QStringLiteral(".jpg"), "jpeg"},
-        {QStringLiteral("TIFF (*.tiff *.tif)"), QStringLiteral(".tiff"), "tiff"},
-        {QStringLiteral("PNG (*.png)"), QStringLiteral(".png"), "png"},
+        {QStringLiteral("BMP (*.bmp)"), QStringLiteral(".bmp"), "bmp", {QStringLiteral("bmp")}},
+        {QStringLiteral("JPEG (*.jpg *.jpeg)"), QStringLiteral(".jpg"), "jpeg",
+         {QStringLiteral("jpg"), QStringLiteral("jpeg")}},
+        {QStringLiteral("TIFF (*.tiff *.tif)"), QStringLiteral(".tiff"), "tiff",
+         {QStringLiteral("tiff"), QStringLiteral("tif")}},
+        {QStringLiteral("PNG (*.png)"), QStringLiteral(".png"), "png", {QStringLiteral("png")}},
     }};
     const QList<QByteArray> writers = QImageWriter::supportedImageFormats();
     std::vector<ChartImageFormat> formats;
@@ -35,6 +38,18 @@ QString withDefaultExtension(const QString& path, const QString& extension)
     const qsizetype separator = path.lastIndexOf(QLatin1Char('/'));
     const QStringView fileName = QStringView(path).mid(separator + 1);
     return fileName.contains(QLatin1Char('.')) ? path : path + extension;
+}
+
+const ChartImageFormat* formatForFileName(const QString& path, int filterIndex,
+                                          const std::vector<ChartImageFormat>& formats)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    for (const ChartImageFormat& format : formats)
+        if (!suffix.isEmpty() && format.suffixes.contains(suffix, Qt::CaseInsensitive))
+            return &format;
+    if (filterIndex < 0 || filterIndex >= static_cast<int>(formats.size()))
+        return nullptr;
+    return &formats[static_cast<std::size_t>(filterIndex)];
 }
 
 std::optional<IChartImageSaveDialogs::Choice> ChartImageSaveDialogs::askSavePath(QWidget* parent,
@@ -71,16 +86,25 @@ bool saveChartImage(const QImage& image, QWidget* parent, IChartImageSaveDialogs
     if (!choice || choice->path.isEmpty() || choice->filterIndex < 0 ||
         choice->filterIndex >= static_cast<int>(formats.size()))
         return false;
-    const ChartImageFormat& format = formats[static_cast<std::size_t>(choice->filterIndex)];
-    const QString path = withDefaultExtension(choice->path, format.extension);
+    const QString path =
+        withDefaultExtension(choice->path, formats[static_cast<std::size_t>(choice->filterIndex)].extension);
+    // A name typed with an offered image extension gets the format it names.
+    const ChartImageFormat& format = *formatForFileName(path, choice->filterIndex, formats);
     if (QFileInfo::exists(path) && !dialogs.confirmOverwrite(parent, path))
         return false;
 
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-        QImageWriter writer(&file, format.writerName);
-        written = writer.write(image.convertToFormat(QImage::Format_RGB32)) && file.commit();
+    // The picture is encoded in memory first; the file writer then checks
+    // every write and the sync to disk before the file is replaced.
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter imageWriter(&buffer, format.writerName);
+    bool written = imageWriter.write(image.convertToFormat(QImage::Format_RGB32));
+    core::AtomicFileWriter file;
+    written = written && file.open(path);
+    if (written && !(file.write(encoded.constData(), encoded.size()) && file.commit())) {
+        file.cancel();
+        written = false;
     }
     if (!written)
         core::showMessage(core::LoadResString(core::stringid::kUnableToCreateFile),

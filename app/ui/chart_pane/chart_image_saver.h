@@ -17,8 +17,9 @@ namespace halvo::ui {
 // One entry of the save dialog's type list.
 struct ChartImageFormat {
     QString filter;         // "PNG (*.png)"
-    QString extension;      // ".png"
+    QString extension;      // ".png", appended to a name without one
     QByteArray writerName;  // "png"
+    QStringList suffixes;   // the file name endings of the filter: "png"
 };
 
 // BMP, JPEG, TIFF and PNG, in this order, as far as an image writer exists.
@@ -49,8 +50,13 @@ public:
     bool confirmOverwrite(QWidget* parent, const QString& path) override;
 };
 
-// Asks for a file and writes the image in the chosen format, whatever the
-// typed name ends with; a failed write shows "Unable to create file." and
+// The format a file is written in: the offered one whose suffix the file name
+// ends with (in any case), else the chosen filter's. Null when neither is offered.
+const ChartImageFormat* formatForFileName(const QString& path, int filterIndex,
+                                          const std::vector<ChartImageFormat>& formats);
+
+// Asks for a file and writes the image in the format its name ends with when
+// that is one of the offered ones, else in the chosen one; a failed write shows "Unable to create file." and
 // leaves an existing file as it was. False on Cancel or failure.
 bool saveChartImage(const QImage& image, QWidget* parent, IChartImageSaveDialogs& dialogs);
 

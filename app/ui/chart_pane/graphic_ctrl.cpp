@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/core/c_locale_numbers.h"
@@ -105,6 +106,7 @@ void CGraphicCtrl::redrawNow()
     m_secondaryTitles[static_cast<std::size_t>(m_graphicType)].setRect(layout.secondaryTitleRect);
     const chart::RectL& legend = layout.legendRegion;
     m_legend.updateRegion(legend.l, legend.t, legend.r, legend.b);
+    destroyTooltipOfHiddenCurve();
     update();
 }
 
@@ -124,10 +126,12 @@ void CGraphicCtrl::copyOrSaveNow()
         return;
     m_document->saveOrCopyComplite();
     const QImage image = backupImage();
-    if (flag == core::kCopyGraph)
+    if (flag == core::kCopyGraph) {
         QGuiApplication::clipboard()->setImage(image);
-    else
+    } else {
+        destroyTooltip();
         saveChartImage(image, this, *m_saveDialogs);
+    }
 }
 
 void CGraphicCtrl::setImageSaveDialogs(IChartImageSaveDialogs* dialogs)
@@ -202,7 +206,7 @@ void CGraphicCtrl::updateTooltip(QPoint p)
         if (point.index < 0 || point.index >= static_cast<int>(values.size()))
             return;
         const core::PointF& value = values[static_cast<std::size_t>(point.index)];
-        showTooltip(Helper::legendLabel(*node), tooltipText(value), p);
+        showTooltip(node->uid, Helper::legendLabel(*node), tooltipText(value), p);
         m_lastTooltipPoint = kNoTooltipPoint;
         return;
     }
@@ -218,7 +222,7 @@ void CGraphicCtrl::updateTooltip(QPoint p)
             return;
         const core::PointF value =
             m_layoutOfLastRender.points.hitTestPointCoord(p, kHitTolerance, node->graphicData(m_graphicType));
-        showTooltip(Helper::legendLabel(*node), tooltipText(value), p);
+        showTooltip(node->uid, Helper::legendLabel(*node), tooltipText(value), p);
         return;
     }
 
@@ -226,15 +230,40 @@ void CGraphicCtrl::updateTooltip(QPoint p)
     m_lastTooltipPoint = kNoTooltipPoint;
 }
 
-void CGraphicCtrl::showTooltip(const QString& title, const QString& text, QPoint p)
+void CGraphicCtrl::showTooltip(unsigned uid, const QString& title, const QString& text, QPoint p)
 {
     if (!m_tooltipWindow)
         m_tooltipWindow = std::make_unique<CChartTooltip>();
+    m_tooltipUid = uid;
+    m_tooltipGraphicType = m_graphicType;
     m_tooltipWindow->setContent(title, text);
     m_tooltipWindow->showAt(mapToGlobal(p));
 }
 
 void CGraphicCtrl::destroyTooltip() { m_tooltipWindow.reset(); }
+
+void CGraphicCtrl::destroyTooltipOfHiddenCurve()
+{
+    if (!m_tooltipWindow)
+        return;
+    const auto& points = m_layoutOfLastRender.points.points();
+    const bool drawn = std::any_of(points.begin(), points.end(), [this](const auto& p) { return p.uid == m_tooltipUid; });
+    if (!drawn || m_tooltipGraphicType != m_graphicType)
+        destroyTooltip();
+}
+
+bool CGraphicCtrl::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowDeactivate)
+        destroyTooltip();
+    return QWidget::event(event);
+}
+
+void CGraphicCtrl::hideEvent(QHideEvent* event)
+{
+    destroyTooltip();
+    QWidget::hideEvent(event);
+}
 
 std::shared_ptr<core::CNode> CGraphicCtrl::checkedNodeByUid(unsigned uid) const
 {
@@ -328,6 +357,8 @@ void CGraphicCtrl::openContextMenu(QPoint p)
                                     ? createCurveMenu(this)
                                     : createAxisMenu(this, kind == ContextMenuParam::VerticalAxis ? m_logarithmicY
                                                                                                   : m_logarithmicX));
+    // The menu opens where the tip would cover it.
+    destroyTooltip();
     int command = 0;
     connect(menu.get(), &QMenu::triggered, this, [&command](QAction* action) { command = action->data().toInt(); });
     menu->exec(mapToGlobal(p));
@@ -389,6 +420,7 @@ void CGraphicCtrl::OnLineParametersSetting()
     m_contextMenuParam.reset();
     if (!node)
         return;
+    destroyTooltip();
     CLineStyleSettingDialog dialog(node, this);
     if (dialog.exec() == QDialog::Rejected)
         return;

@@ -91,6 +91,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // A window opened over the chart (a dialog, a message box) takes the tip away.
+    bool event(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     chart::ChartInput chartInput() const;
@@ -98,8 +101,11 @@ private:
 
     // The tip of the point or curve under p, or none.
     void updateTooltip(QPoint p);
-    void showTooltip(const QString& title, const QString& text, QPoint p);
+    // Shows the tip of the curve of node `uid` in the current kind.
+    void showTooltip(unsigned uid, const QString& title, const QString& text, QPoint p);
     void destroyTooltip();
+    // A tip whose curve the last render no longer drew goes.
+    void destroyTooltipOfHiddenCurve();
     std::shared_ptr<core::CNode> checkedNodeByUid(unsigned uid) const;
     // The uid of the node whose point or curve lies under p, if any.
     std::optional<unsigned> nodeUnder(QPoint p) const;
@@ -121,6 +127,9 @@ private:
 
     std::shared_ptr<ContextMenuParam> m_contextMenuParam;
     std::unique_ptr<CChartTooltip> m_tooltipWindow;
+    // The curve the tip describes: its node and kind.
+    unsigned m_tooltipUid = 0;
+    int m_tooltipGraphicType = core::GT_THRUST_TRANSIENT;
     std::optional<QPoint> m_lastMousePoint;  // anchor of a legend drag
     QPoint m_lastTooltipPoint{0, 0};
 

@@ -137,6 +137,10 @@ bool CHalvoApp::isAlreadyExistInstance(const core::CommandLineKeysValues& reques
     switch (m_singleInstance->send(record.toBytes())) {
     case SingleInstance::SendResult::Acknowledged:
         break;
+    case SingleInstance::SendResult::Refused:
+        printLine("the running instance refused the request.");
+        m_exitCode = 1;
+        break;
     case SingleInstance::SendResult::NotListening:
         printLine("another instance is starting and does not take requests yet; nothing was sent.");
         break;

@@ -1,11 +1,11 @@
 #include "app/ui/frame/single_instance.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QPointer>
 #include <QTimer>
 #include <QVariant>
 
@@ -15,6 +15,9 @@ namespace halvo::ui {
 namespace {
 
 constexpr char kAcknowledgement = '\x06';
+constexpr char kRefusal = '\x15';
+// How often queued records look again whether the modal window has closed.
+constexpr int kModalWaitMs = 200;
 // A peer that keeps a connection open without completing a record is dropped.
 constexpr int kReceiveTimeoutMs = 10000;
 const char* const kBufferProperty = "halvoRecord";
@@ -65,6 +68,11 @@ SingleInstance::LockResult SingleInstance::tryLock()
 bool SingleInstance::listen(std::function<void(const QByteArray&)> handler)
 {
     m_handler = std::move(handler);
+    if (!m_handleTimer) {
+        m_handleTimer = new QTimer(this);
+        m_handleTimer->setSingleShot(true);
+        connect(m_handleTimer, &QTimer::timeout, this, &SingleInstance::handleNextRecord);
+    }
     if (!m_server) {
         m_server = new QLocalServer(this);
         m_server->setSocketOptions(QLocalServer::UserAccessOption);
@@ -94,14 +102,34 @@ void SingleInstance::onReadyRead(QLocalSocket* socket)
     // One record per connection: anything after it is not read.
     socket->setProperty(kBufferProperty, QVariant());
     disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
-    QPointer<QLocalSocket> alive(socket);
-    if (m_handler)
-        m_handler(buffer);
-    if (alive) {
-        alive->write(&kAcknowledgement, 1);
-        alive->flush();
-        alive->disconnectFromServer();
+    const bool taken = core::CopyDataParameters::parse(buffer) && m_queue.size() < kMaxQueuedRecords;
+    if (taken) {
+        m_queue.push_back(std::move(buffer));
+        m_handleTimer->start(0);
     }
+    socket->write(taken ? &kAcknowledgement : &kRefusal, 1);
+    socket->flush();
+    socket->disconnectFromServer();
+}
+
+void SingleInstance::handleNextRecord()
+{
+    // A record that arrives while one is being handled (its message box is
+    // open) or while any other modal window is open waits for it to close.
+    if (m_handling || m_queue.empty())
+        return;
+    if (QApplication::activeModalWidget()) {
+        m_handleTimer->start(kModalWaitMs);
+        return;
+    }
+    const QByteArray record = std::move(m_queue.front());
+    m_queue.pop_front();
+    m_handling = true;
+    if (m_handler)
+        m_handler(record);
+    m_handling = false;
+    if (!m_queue.empty())
+        m_handleTimer->start(0);
 }
 
 SingleInstance::SendResult SingleInstance::send(const QByteArray& record, int timeoutMs) const
@@ -122,7 +150,9 @@ SingleInstance::SendResult SingleInstance::send(const QByteArray& record, int ti
     }
     char answer = 0;
     socket.read(&answer, 1);
-    return answer == kAcknowledgement ? SendResult::Acknowledged : SendResult::NoAcknowledgement;
+    if (answer == kAcknowledgement)
+        return SendResult::Acknowledged;
+    return answer == kRefusal ? SendResult::Refused : SendResult::NoAcknowledgement;
 }
 
 }  // namespace halvo::ui

@@ -2,18 +2,23 @@
 // One running program per user: the first instance holds a lock file in the
 // user's runtime folder for its whole life and, once its window is up,
 // listens on a local socket beside it. A later instance finds the lock, sends
-// its hand-over record to that socket and waits for the one-byte
-// acknowledgement the first instance sends after handling it.
+// its hand-over record to that socket and waits for the one-byte answer: the
+// first instance acknowledges a well-formed record as soon as it has arrived
+// and queues it, or refuses it. Queued records are handled one at a time,
+// after the socket's own handler has returned and while no modal window is
+// open, so that a burst of requests never stacks message boxes.
 
 #include <QByteArray>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
+#include <deque>
 #include <functional>
 #include <memory>
 
 class QLocalServer;
 class QLocalSocket;
+class QTimer;
 
 namespace halvo::ui {
 
@@ -37,22 +42,29 @@ public:
     };
     LockResult tryLock();
 
-    // Listens for records; each block received is given to `handler` before
-    // the acknowledgement goes back. False when the socket cannot be made.
+    // Records waiting to be handled at most; one more is refused.
+    static constexpr std::size_t kMaxQueuedRecords = 64;
+
+    // Listens for records; each well-formed block received is acknowledged,
+    // queued and later given to `handler`. False when the socket cannot be made.
     bool listen(std::function<void(const QByteArray&)> handler);
 
-    enum class SendResult { Acknowledged, NotListening, NoAcknowledgement };
+    enum class SendResult { Acknowledged, Refused, NotListening, NoAcknowledgement };
     // Sends a record to the first instance and waits for its acknowledgement.
     SendResult send(const QByteArray& record, int timeoutMs = kSendTimeoutMs) const;
 
 private:
     void onNewConnection();
     void onReadyRead(QLocalSocket* socket);
+    void handleNextRecord();
 
     QString m_folder;
     QLockFile m_lock;
     QLocalServer* m_server = nullptr;
     std::function<void(const QByteArray&)> m_handler;
+    std::deque<QByteArray> m_queue;
+    QTimer* m_handleTimer = nullptr;
+    bool m_handling = false;
 };
 
 }  // namespace halvo::ui

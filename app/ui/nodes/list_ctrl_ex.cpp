@@ -25,6 +25,7 @@ public:
 
     void setModelData(QWidget* editor, QAbstractItemModel* /*model*/, const QModelIndex& index) const override
     {
+        // The row keeps its model name: the owner writes a name it takes once the editor has gone.
         if (auto* line = qobject_cast<QLineEdit*>(editor))
             m_list->m_committedName = CommittedName{QPersistentModelIndex(index), line->text()};
     }

@@ -468,7 +468,7 @@ bool CNodeParametersDialog::checkFields(const core::CNode& scratch)
     // A name of the right length may still hold what the record cannot carry.
     if (number != 0 && !scratch.node_id.isEmpty() && !core::isWritableNodeName(scratch.node_id)) {
         number = 0;
-        detail = core::formatResString(core::stringid::kNodeNameNotWritable, scratch.node_id);
+        detail = core::nodeNameRefusal(scratch.node_id, kMaxNodeIdLength);
     }
     if (number < 0)
         return true;

@@ -234,9 +234,14 @@ void CNodesList::OnLvnItemchangedListLoadedItems(int row, bool checked)
     const std::shared_ptr<core::CNode> node = list ? list->node(row) : nullptr;
     if (!node)
         return;
+    const bool changed = node->isChecked() != checked;
     node->setCheck(checked);
-    if (!m_refreshing)
-        m_document->changeItemState(row);
+    if (m_refreshing)
+        return;
+    m_document->changeItemState(row);
+    // The check state is part of the project file.
+    if (changed)
+        m_document->setModifiedFlag(true);
 }
 
 void CNodesList::updateRemoveButton() { m_remove->setEnabled(!Controls::getSelectedItemsIndexes(*m_list).empty()); }
@@ -259,11 +264,18 @@ void CNodesList::OnCheckGroupItems()
     });
     const auto selectedCount = static_cast<std::ptrdiff_t>(rows.size());
     const bool check = checkedCount < selectedCount / 2;
-    for (int row : rows)
-        if (const std::shared_ptr<core::CNode> node = list->node(row))
+    bool changed = false;
+    for (int row : rows) {
+        if (const std::shared_ptr<core::CNode> node = list->node(row)) {
+            changed = changed || node->isChecked() != check;
             node->setCheck(check);
+        }
+    }
     updateCheckStates();
     m_document->changeItemState(-1);
+    // The check state is part of the project file.
+    if (changed)
+        m_document->setModifiedFlag(true);
 }
 
 void CNodesList::OnAddDuplicate()
@@ -302,16 +314,17 @@ void CNodesList::OnLvnEndlabeleditListNodes(int row, const QString& text)
     const std::shared_ptr<core::CNode> node = list ? list->node(row) : nullptr;
     if (!node)
         return;
-    const QString caption = core::LoadResString(core::stringid::kApplicationTitle);
-    if (text.size() > kMaxRenameLength) {
-        core::showMessage(core::LoadResString(core::stringid::kVeryLongString), caption, core::MessageIcon::Warning);
+    QString refusal;
+    if (text.size() > kMaxRenameLength)
+        refusal = core::LoadResString(core::stringid::kVeryLongString) + u'\n' +
+                  core::LoadResString(core::stringid::kRenameLengthLimit)
+                      .replace(QLatin1String("%d"), QString::number(kMaxRenameLength));
+    else if (text.isEmpty())
         return;
-    }
-    if (text.isEmpty())
-        return;
-    if (!core::hasRecordNameCharacters(text)) {
-        core::showMessage(core::formatResString(core::stringid::kNodeNameNotWritable, text), caption,
-                          core::MessageIcon::Warning);
+    else if (!core::hasRecordNameCharacters(text))
+        refusal = core::nodeNameRefusal(text, kMaxRenameLength);
+    if (!refusal.isEmpty()) {
+        core::showMessage(refusal, core::LoadResString(core::stringid::kApplicationTitle), core::MessageIcon::Warning);
         return;
     }
     node->node_id = text;

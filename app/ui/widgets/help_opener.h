@@ -16,8 +16,9 @@ void setHelpUrlOpener(HelpUrlOpener opener);
 
 // Opens the help page of the context (0 the start page, 319 the node input)
 // beside the program, in the stored interface language (the default
-// language without an application object); silent when nothing can be opened. An open menu of
-// the window is closed first.
+// language without an application object). When no browser can show it, a
+// message box over the window says where the page is. An open menu of the
+// window is closed first.
 void DDEHtmlHelp(QWidget* window, unsigned context);
 
 }  // namespace halvo::ui

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <functional>
 #include <numbers>
 #include <vector>
 
@@ -26,8 +27,11 @@ public:
     ~RecordingNotifier() override { setMessageNotifier(nullptr); }
     void showMessage(const QString& text, const QString& caption, MessageIcon icon) override {
         messages.push_back({text, caption, icon});
+        if (whileShown) whileShown();
     }
     std::vector<RecordedMessage> messages;
+    // Runs while a message is up, as a modal box would leave the window.
+    std::function<void()> whileShown;
 };
 
 inline QByteArray readBytes(const QString& path) {

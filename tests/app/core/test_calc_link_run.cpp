@@ -146,6 +146,42 @@ TEST_F(CalcLinkRun, ResultFileThatCannotBeCreatedShows604AndLeavesNothing) {
     expectNothingLeft();
 }
 
+// Whether the run's folder still exists when the user is told something.
+class FolderWatcher final : public ICalcErrorPresenter, public IMessageNotifier {
+public:
+    explicit FolderWatcher(const QString& input) : m_input(input) {
+        setCalcErrorPresenter(this);
+        setMessageNotifier(this);
+    }
+    ~FolderWatcher() override {
+        setCalcErrorPresenter(nullptr);
+        setMessageNotifier(nullptr);
+    }
+    void showCalcError(const QString& description, const QString&) override { note(description); }
+    void showMessage(const QString& text, const QString&, MessageIcon) override { note(text); }
+    std::vector<QString> shown;
+    std::vector<bool> folderExisted;
+
+private:
+    void note(const QString& what) {
+        shown.push_back(what);
+        folderExisted.push_back(QFileInfo::exists(QFileInfo(m_input).path()));
+    }
+    const QString& m_input;
+};
+
+TEST_F(CalcLinkRun, AFailedRunsCaseFilesAreGoneBeforeAnyMessageShows) {
+    CNodes nodes;
+    nodes.push_back(makeNode("N1", EnPhases::Steam));
+    FolderWatcher watcher(inputPath);
+    ASSERT_TRUE(run(nodes, {}, [](const QString& path) { ASSERT_TRUE(QDir().mkdir(caseFilePath(path, ".RES"))); }));
+    EXPECT_EQ(watcher.shown, (std::vector<QString>{QStringLiteral("Result file cannot be created or written"),
+                                                   kOpenResultFailed}))
+        << "the same messages in the same order";
+    EXPECT_EQ(watcher.folderExisted, (std::vector<bool>{false, false}));
+    expectNothingLeft();
+}
+
 TEST_F(CalcLinkRun, CyrillicFolderWorksInBothLanguages) {
     QTemporaryDir parent;
     const QString cyrillic = QDir(parent.path()).filePath(QStringLiteral("Расчёт узлов"));

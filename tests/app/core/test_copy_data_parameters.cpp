@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QtEndian>
 
 #include "app/core/copy_data_parameters.h"
@@ -49,15 +50,36 @@ TEST(CopyDataParameters, RoundTripKeepsThePath)
     EXPECT_EQ(back->path, path);
 }
 
+// The receiver works in a folder of its own: a path is sent absolute, from
+// the sender's working folder, and without "." or ".." parts.
+TEST(CopyDataParameters, ThePathIsSentAbsoluteAndClean)
+{
+    const QString here = QDir::currentPath();
+    const struct {
+        const char* typed;
+        QString sent;
+    } cases[] = {
+        {"x.dat", here + QStringLiteral("/x.dat")},
+        {"./cases/../x.dat", here + QStringLiteral("/x.dat")},
+        {"cases//a b.dat", here + QStringLiteral("/cases/a b.dat")},
+        {"/d/./e/../a.dat", QStringLiteral("/d/a.dat")},
+    };
+    for (const auto& c : cases) {
+        const CopyDataParameters record = recordFor(QString::fromUtf8(c.typed), true);
+        EXPECT_EQ(record.path, c.sent) << c.typed;
+        EXPECT_EQ(record.length, c.sent.size() + 2) << c.typed;
+    }
+}
+
 TEST(CopyDataParameters, LongestPathFitsAndOneMoreDoesNot)
 {
-    const CopyDataParameters longest = recordFor(QString(16383, u'x'), false);
+    const CopyDataParameters longest = recordFor(u'/' + QString(16382, u'x'), false);
     EXPECT_TRUE(longest.fitsRecord());
     const std::optional<CopyDataParameters> back = CopyDataParameters::fromBytes(longest.toBytes());
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(back->path.size(), 16383);
 
-    const CopyDataParameters tooLong = recordFor(QString(16384, u'x'), false);
+    const CopyDataParameters tooLong = recordFor(u'/' + QString(16383, u'x'), false);
     EXPECT_FALSE(tooLong.fitsRecord());
     EXPECT_TRUE(tooLong.toBytes().isEmpty());
 }

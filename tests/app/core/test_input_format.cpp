@@ -94,6 +94,9 @@ TEST_F(InputFormat, ExportRefusesNamesTheRecordCannotCarry) {
         ASSERT_EQ(notifier.messages.size(), 2u);
         EXPECT_TRUE(notifier.messages[0].text.contains(QLatin1Char('"') + name + QLatin1Char('"')))
             << notifier.messages[0].text.toStdString();
+        // The limit named is the file's own: the importer reads names of up to 14 characters.
+        EXPECT_TRUE(notifier.messages[0].text.contains(QLatin1String("must have 1 to 14 characters")))
+            << notifier.messages[0].text.toStdString();
         EXPECT_EQ(notifier.messages[0].icon, MessageIcon::Error);
     }
     EXPECT_TRUE(isWritableNodeName(QStringLiteral("A*3")));
@@ -193,6 +196,45 @@ TEST_F(InputFormat, ImportCases) {
     }
     CNodes nodes;
     EXPECT_FALSE(nodes.importFromTextFile(path("missing.dat")));
+}
+
+// Files no import can hold end at once with an error: the importer reads a
+// line of at most 4,096 bytes, a count line that starts with a number of at
+// most 100,000 records, and stops after the records the count announces.
+TEST_F(InputFormat, ImportReadsNoMoreThanTheFormatHolds) {
+    const std::string record = "N1 0.1013 630 25 10000 2 ST 10 300 BC_UNLIM 0 NO 0 0 0 0";
+    const qsizetype big = 200 * 1024 * 1024;
+    struct Case {
+        const char* name;
+        QByteArray content;
+        bool succeeds;
+    };
+    const std::string longestLine = record + std::string(4096 - 2 - record.size(), ' ') + "\r\n";
+    const Case cases[] = {
+        {"200 MB of blank lines", QByteArray(big, '\n'), false},
+        {"a single line of 200 MB", QByteArray(big, 'x'), false},
+        {"a count line without a number", QByteArray(("\r\n" + record + "\r\n").c_str()), false},
+        {"a count above 100,000", QByteArray(("100001\r\n" + record + "\r\n").c_str()), false},
+        {"a record line of 4,096 bytes", QByteArray(("1\r\n" + longestLine).c_str()), true},
+        {"a record line of 4,097 bytes", QByteArray(("1\r\n " + longestLine).c_str()), false},
+        {"200 MB after the announced record", QByteArray(("1\r\n" + record + "\r\n").c_str()) + QByteArray(big, 'x'),
+         true},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(test::writeBytes(path("in.dat"), c.content)) << c.name;
+        CNodes nodes;
+        EXPECT_EQ(nodes.importFromTextFile(path("in.dat")), c.succeeds) << c.name;
+        EXPECT_EQ(nodes.size(), c.succeeds ? 1 : 0) << c.name;
+    }
+    QFile::remove(path("in.dat"));
+
+    // A device never ends: it is refused before it is opened, also through a link.
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path("zero.dat")));
+    for (const QString& device : {QStringLiteral("/dev/zero"), path("zero.dat")}) {
+        CNodes nodes;
+        EXPECT_FALSE(nodes.importFromTextFile(device)) << device.toStdString();
+        EXPECT_FALSE(isOldFormat(device));
+    }
 }
 
 TEST_F(InputFormat, OlderRecordsGetTheDefaultAmbientPressure) {

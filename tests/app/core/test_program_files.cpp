@@ -10,6 +10,7 @@
 
 #include "app/core/file_association.h"
 #include "app/core/help_location.h"
+#include "app/core/input_format.h"
 #include "app/core/language_tags.h"
 #include "tests/app/core/core_test_support.h"
 
@@ -102,6 +103,33 @@ TEST(HelpPages, EveryLanguageHasEveryContextPage)
             EXPECT_TRUE(QFile::exists(page)) << qPrintable(page);
         }
     EXPECT_TRUE(QFile::exists(QStringLiteral(HALVO_SOURCE_DIR "/help/index.html")));
+}
+
+// The pages state the name length each place takes: the node dialog 8, a
+// rename in the list 9, the plain-text files as many as the importer reads.
+TEST(HelpPages, NameLengthsAgreeWithWhatEachPlaceTakes)
+{
+    const QString files = QString::number(kMaxRecordTextLength);
+    const struct {
+        const char* page;
+        QString english;
+        QString russian;
+    } limits[] = {
+        {"node_input.html", QStringLiteral("1 to 8 characters"), QStringLiteral("от 1 до 8 символов")},
+        {"nodes.html", QStringLiteral("renames the node in the list: 1 to 9 characters"),
+         QStringLiteral("переименовывает узел в списке: от 1 до 9 символов")},
+        {"nodes.html", QStringLiteral("must have 1 to %1 characters").arg(files),
+         QStringLiteral("должно содержать от 1 до %1 символов").arg(files)},
+    };
+    for (const auto& limit : limits) {
+        for (const char* language : {"en-US", "ru-RU"}) {
+            const QString path = QStringLiteral(HALVO_SOURCE_DIR "/help/") + QLatin1String(language) + u'/' +
+                                 QLatin1String(limit.page);
+            QString text = QString::fromUtf8(test::readBytes(path)).simplified();
+            const QString& expected = QLatin1String(language) == QLatin1String("en-US") ? limit.english : limit.russian;
+            EXPECT_TRUE(text.contains(expected)) << qPrintable(path) << ": " << qPrintable(expected);
+        }
+    }
 }
 
 TEST(DefaultLanguage, RussianOnlyForARussianMessagesLocale)

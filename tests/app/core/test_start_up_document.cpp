@@ -3,13 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <set>
 
+#include "app/core/calc_link.h"
 #include "app/core/halvo_doc.h"
 #include "app/core/recent_file_list.h"
 #include "app/core/string_resources.h"
 #include "tests/app/core/core_test_support.h"
+#include "tests/app/core/test_calc_link_support.h"
 #include "tests/app/private_home.h"
 
 namespace halvo::core {
@@ -19,6 +23,7 @@ namespace {
 
 const QString kGoldenInput = QStringLiteral(HALVO_SOURCE_DIR "/tests/calc/run/data/golden/golden.dat");
 const QString kSampleProject = QStringLiteral(HALVO_SOURCE_DIR "/examples/sample.halvoprj");
+const QString kSampleInput = QStringLiteral(HALVO_SOURCE_DIR "/examples/sample.dat");
 
 // Records the calls the document makes on its views.
 class CountingView final : public IHalvoView {
@@ -137,6 +142,33 @@ TEST_F(StartUpDocumentTest, OpeningAProjectSetsPathTitleAndRecentFile)
     EXPECT_EQ(view.refreshes, 1);
 }
 
+// A project named relative to the working folder (as on the command line)
+// enters the list by its absolute path, and other spellings of the same path
+// find that entry instead of making a second one.
+TEST_F(StartUpDocumentTest, TheRecentFileListHoldsOneAbsoluteCleanEntryPerFile)
+{
+    CRecentFileList recent;
+    document.setRecentFileList(&recent);
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("cases")));
+    const QString absolute = copyOf(kSampleProject, QStringLiteral("cases/plant.halvoprj"));
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    const bool relativeOpened = document.open_HALVOPRJ_File(QStringLiteral("cases/plant.halvoprj"));
+    const bool detourOpened = document.open_HALVOPRJ_File(QStringLiteral("./cases//../cases/plant.halvoprj"));
+    ASSERT_TRUE(QDir::setCurrent(previous));
+    EXPECT_TRUE(relativeOpened);
+    EXPECT_TRUE(detourOpened);
+    EXPECT_TRUE(document.open_HALVOPRJ_File(absolute));
+
+    EXPECT_EQ(recent.file(0), absolute);
+    EXPECT_EQ(recent.files().filter(QStringLiteral("cases/plant.halvoprj")), QStringList{absolute});
+    for (const QString& entry : recent.files())
+        EXPECT_TRUE(QDir::isAbsolutePath(entry)) << qPrintable(entry);
+    // Read from another working folder, the entry still opens the project.
+    EXPECT_TRUE(document.open_HALVOPRJ_File(recent.file(0)));
+    EXPECT_TRUE(notifier.messages.empty());
+}
+
 TEST_F(StartUpDocumentTest, ADamagedProjectLeavesAnEmptyUntitledProject)
 {
     const QString good = copyOf(kSampleProject, QStringLiteral("good.halvoprj"));
@@ -177,20 +209,50 @@ TEST(StartUpProjectName, OnlyANameWithTheProjectExtensionAfterItsFirstCharacterI
     }
 }
 
-TEST(SampleProject, HoldsTheSevenGoldenNodesAllChecked)
+// What a user may try first must work: every node of the sample project and
+// of the sample input passes the program's field check and the library's
+// record check unchanged, and the project shows one node of every kind.
+TEST(SampleFiles, EveryNodePassesTheFieldAndRecordChecks)
 {
     test::RecordingNotifier notifier;
-    CNodes sample;
-    ASSERT_TRUE(sample.load(kSampleProject));
-    CNodes golden;
-    ASSERT_TRUE(golden.importFromTextFile(kGoldenInput));
-    ASSERT_EQ(sample.size(), 7);
-    ASSERT_EQ(golden.size(), 7);
-    for (int i = 0; i < 7; ++i) {
-        EXPECT_EQ(sample.node(i)->toString(), golden.node(i)->toString()) << i;
-        EXPECT_TRUE(sample.node(i)->isChecked()) << i;
+    test::RecordingCalcErrorPresenter presenter;
+    CNodes project;
+    ASSERT_TRUE(project.load(kSampleProject));
+    CNodes input;
+    ASSERT_TRUE(input.importFromTextFile(kSampleInput));
+    ASSERT_EQ(project.size(), 7);
+    ASSERT_EQ(input.size(), 4);
+    for (const CNodes* nodes : {&project, &input}) {
+        for (int i = 0; i < nodes->size(); ++i) {
+            const CNode& node = *nodes->node(i);
+            SCOPED_TRACE(node.node_id.toStdString());
+            QString detail;
+            EXPECT_EQ(node.getInvalidPropertyNumber(detail), -1) << detail.toStdString();
+            presenter.shown.clear();
+            EXPECT_TRUE(checkNodeRecord(node, presenter, QStringLiteral("en-US")));
+            for (const auto& shown : presenter.shown)
+                ADD_FAILURE() << shown.description.toStdString() << "\n" << shown.errorFileText.toStdString();
+        }
     }
+    for (int i = 0; i < project.size(); ++i)
+        EXPECT_TRUE(project.node(i)->isChecked()) << i;
     EXPECT_TRUE(notifier.messages.empty());
+
+    std::set<EnPhases> phases;
+    std::set<EnRuptureType> ruptures;
+    bool limiter = false;
+    bool withoutTarget = false;
+    for (int i = 0; i < project.size(); ++i) {
+        const CNode& node = *project.node(i);
+        phases.insert(node.phase);
+        ruptures.insert(node.rupture_type);
+        limiter = limiter || node.flow_limiter == YesNoType::Yes;
+        withoutTarget = withoutTarget || node.distance_to_target == 0.0;
+    }
+    EXPECT_EQ(phases.size(), 2u);
+    EXPECT_EQ(ruptures.size(), 4u);
+    EXPECT_TRUE(limiter);
+    EXPECT_TRUE(withoutTarget);
 }
 
 }  // namespace

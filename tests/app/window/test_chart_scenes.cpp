@@ -1,6 +1,6 @@
 // The chart pane after the run of the sample project: each of the five curve
 // kinds, a curve's value tip, the curve menu and the Line Settings dialog,
-// in both interface languages.
+// in both interface languages, and the pane after a tab switch took the tip away.
 
 #include <gtest/gtest.h>
 
@@ -94,6 +94,25 @@ TEST(ChartScenes, CurveTipMenuAndLineSettings)
     }
     form.tabs()->setCurrentIndex(0);
     useLanguage(QStringLiteral("en-US"));
+}
+
+// The value tip of a curve on one tab does not stay over another tab.
+TEST(ChartScenes, NoTipLeftAfterATabSwitch)
+{
+    useLanguage(QStringLiteral("en-US"));
+    ui::CGraphicsForm& form = graphicsForm();
+    ui::Controls::CGraphicCtrl& chart = *form.chart();
+    form.tabs()->setCurrentIndex(0);
+    settle();
+    const std::optional<QPoint> onCurve = firstSegmentMiddle(chart);
+    ASSERT_TRUE(onCurve) << "no curve drawn";
+    sendMouse(&chart, QEvent::MouseMove, *onCurve + QPoint(0, 1), Qt::NoButton);
+    ASSERT_NE(chart.tooltipWindow(), nullptr);
+    saveScreenArea(form, QStringLiteral("chart_tip_before_tab_switch"));
+    form.tabs()->setCurrentIndex(1);
+    EXPECT_EQ(chart.tooltipWindow(), nullptr);
+    saveScreenArea(form, QStringLiteral("chart_after_tab_switch"));
+    form.tabs()->setCurrentIndex(0);
 }
 
 }  // namespace

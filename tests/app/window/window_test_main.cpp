@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
@@ -64,6 +65,8 @@ ui::CHalvoApp& application() { return *g_application; }
 
 ui::CMainFrame& mainFrame() { return *g_application->mainFrame(); }
 
+void restorePrintingMessageBoxes() { ui::Helper::setMessageBoxHook(printMessage); }
+
 void settle()
 {
     for (int i = 0; i < 5; ++i) {
@@ -94,13 +97,31 @@ bool isBlank(const QImage& image)
     return true;
 }
 
-void saveScreenshot(QWidget& widget, const QString& name)
+namespace {
+
+void saveImage(const QImage& image, const QString& name)
 {
-    settle();
-    const QImage image = widget.grab().toImage();
     const QString path = g_outputFolder + u'/' + name + QStringLiteral(".png");
     EXPECT_TRUE(image.save(path)) << qPrintable(path);
     EXPECT_FALSE(isBlank(image)) << qPrintable(name) << " is blank";
+}
+
+}  // namespace
+
+void saveScreenshot(QWidget& widget, const QString& name)
+{
+    settle();
+    saveImage(widget.grab().toImage(), name);
+}
+
+void saveScreenArea(QWidget& widget, const QString& name)
+{
+    settle();
+    const QRect area(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+    QImage image;
+    if (QScreen* screen = widget.screen())
+        image = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+    saveImage(image.isNull() ? widget.grab().toImage() : image, name);
 }
 
 }  // namespace halvo::window_test

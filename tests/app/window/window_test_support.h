@@ -21,6 +21,9 @@ ui::CMainFrame& mainFrame();
 // Switches the interface language ("en-US", "ru-RU") and lets the window follow.
 void useLanguage(const QString& tag);
 
+// Message boxes are printed again, never shown (after a scene answered them itself).
+void restorePrintingMessageBoxes();
+
 // Lets pending events run, so that the window is laid out and painted.
 void settle();
 
@@ -30,5 +33,9 @@ bool isBlank(const QImage& image);
 // Saves a picture of the widget as "<name>.png" in the output folder and
 // checks that it is not blank.
 void saveScreenshot(QWidget& widget, const QString& name);
+
+// The same for what the screen shows where the widget is, with every window
+// over it (tips, menus); the widget's own picture where the platform has no screen to grab.
+void saveScreenArea(QWidget& widget, const QString& name);
 
 }  // namespace halvo::window_test

@@ -150,22 +150,29 @@ TEST(TargetLoad, IntegratesOverTheQuarterFootprint) {
     // The plane takes part of the thrust that every ring of the sheet carries.
     EXPECT_GT(r.FTRG, 0.1 * s.F);
     EXPECT_LT(r.FTRG, s.F);
-    // Averages stay inside the ranges of their profiles (0 beyond the sheet's edge).
-    EXPECT_GT(r.TAVG, 100.0);
+    // Averages stay inside the ranges of their profiles.
+    EXPECT_GT(r.TAVG, 120.0);
     EXPECT_LT(r.TAVG, 150.0);
-    EXPECT_GT(r.WAVG, 0.05);
+    EXPECT_GT(r.WAVG, 0.1);
     EXPECT_LT(r.WAVG, 0.3);
 }
 
-// Beyond a section's lateral range the surfaces are 0, whatever the fitter
-// held there: a sheet of uniform pressure averages to less than that pressure.
-TEST(TargetLoad, SurfacesVanishBeyondEachSectionsEdge) {
-    PlaneSheet s = linearSheet();
-    for (double& p : s.pres) p = 2.0e5;
-    const Load r = targetLoad(s);
-    ASSERT_EQ(r.ierr, 0);
-    EXPECT_LT(r.PAVG, 0.999 * 2.0e5);
-    EXPECT_GT(r.PAVG, 0.5 * 2.0e5);
+// Between two sections the footprint reaches beyond the narrower section's
+// edge: the surfaces hold the edge's values there, so that uniform profiles
+// average to their own values, whatever the target's place on the sheet
+// (to the quadrature's tolerance).
+TEST(TargetLoad, UniformProfilesAverageToTheirValues) {
+    for (const int ncore : {3, 5, 9}) {
+        PlaneSheet s = linearSheet();
+        for (double& p : s.pres) p = 2.0e5;
+        for (double& t : s.temp) t = 18.6;
+        for (double& w : s.wet) w = 0.35;
+        const Load r = targetLoad(s, ncore);
+        ASSERT_EQ(r.ierr, 0) << ncore;
+        EXPECT_NEAR(r.PAVG, 2.0e5, 2e-4 * 2.0e5) << ncore;
+        EXPECT_NEAR(r.TAVG, 18.6, 2e-4 * 18.6) << ncore;
+        EXPECT_NEAR(r.WAVG, 0.35, 2e-4 * 0.35) << ncore;
+    }
 }
 
 TEST(TargetLoad, LateralCoordinatesCloserThanAMicrometreShareAGridLine) {

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -150,36 +152,53 @@ double bernoulliPipeVelocity(double lengthMm, double p0, const Water& water, dou
 
 enum class Path { Accepted, Fallback };
 
+// How far below saturation the water is: 1 K; subcooled to a flashing margin
+// DPFLASH of about 0.75; far subcooled to about 0.89.
+enum class Subcooling { Saturated, Subcooled, FarSubcooled };
+
 struct NodeCase {
     const char* name;
-    double pressure;   // MPa gauge
-    bool saturated;    // 1 K below saturation, else subcooled to DPFLASH of about 0.75
-    bool longPipe;     // L/D 307, else 5
-    bool limiter;      // one 5000 mm2 limiter exit
+    double pressure;  // MPa gauge
+    Subcooling subcooling;
+    bool longPipe;  // L/D 307, else 5
+    bool limiter;   // one 5000 mm2 limiter exit
     Path path;
 };
 
-// The subcooled water leaves liquid where the pressure stays high up to the
-// exit (short pipes, small limiter exits); in the long full-bore pipe friction
-// brings it close to saturation and it flashes.
+// Near saturation the grid of starts finds the two-phase root. Subcooled
+// water flashes at a larger exponent and flow, found by the further starts
+// beyond the grid. Far subcooled water that reaches the exit with little
+// friction (short pipes, small limiter exits) keeps its pressure so high that
+// the two-phase system has no acceptable root.
+constexpr Subcooling kSat = Subcooling::Saturated, kSub = Subcooling::Subcooled, kFar = Subcooling::FarSubcooled;
 const NodeCase kNodeCases[] = {
-    {"SA2SN", 2.0, true, false, false, Path::Accepted},    {"SA2SY", 2.0, true, false, true, Path::Accepted},
-    {"SA2LN", 2.0, true, true, false, Path::Accepted},     {"SA2LY", 2.0, true, true, true, Path::Accepted},
-    {"SU2SN", 2.0, false, false, false, Path::Fallback},   {"SU2SY", 2.0, false, false, true, Path::Fallback},
-    {"SU2LN", 2.0, false, true, false, Path::Accepted},    {"SU2LY", 2.0, false, true, true, Path::Fallback},
-    {"SA7SN", 7.0, true, false, false, Path::Accepted},    {"SA7SY", 7.0, true, false, true, Path::Accepted},
-    {"SA7LN", 7.0, true, true, false, Path::Accepted},     {"SA7LY", 7.0, true, true, true, Path::Accepted},
-    {"SU7SN", 7.0, false, false, false, Path::Fallback},   {"SU7SY", 7.0, false, false, true, Path::Fallback},
-    {"SU7LN", 7.0, false, true, false, Path::Accepted},    {"SU7LY", 7.0, false, true, true, Path::Fallback},
-    {"SA15SN", 15.5, true, false, false, Path::Accepted},  {"SA15SY", 15.5, true, false, true, Path::Accepted},
-    {"SA15LN", 15.5, true, true, false, Path::Accepted},   {"SA15LY", 15.5, true, true, true, Path::Accepted},
-    {"SU15SN", 15.5, false, false, false, Path::Fallback}, {"SU15SY", 15.5, false, false, true, Path::Fallback},
-    {"SU15LN", 15.5, false, true, false, Path::Accepted},  {"SU15LY", 15.5, false, true, true, Path::Fallback},
+    {"SA2SN", 2.0, kSat, false, false, Path::Accepted},   {"SA2SY", 2.0, kSat, false, true, Path::Accepted},
+    {"SA2LN", 2.0, kSat, true, false, Path::Accepted},    {"SA2LY", 2.0, kSat, true, true, Path::Accepted},
+    {"SU2SN", 2.0, kSub, false, false, Path::Accepted},   {"SU2SY", 2.0, kSub, false, true, Path::Accepted},
+    {"SU2LN", 2.0, kSub, true, false, Path::Accepted},    {"SU2LY", 2.0, kSub, true, true, Path::Accepted},
+    {"FS2SN", 2.0, kFar, false, false, Path::Fallback},   {"FS2SY", 2.0, kFar, false, true, Path::Fallback},
+    {"FS2LY", 2.0, kFar, true, true, Path::Fallback},
+    {"SA7SN", 7.0, kSat, false, false, Path::Accepted},   {"SA7SY", 7.0, kSat, false, true, Path::Accepted},
+    {"SA7LN", 7.0, kSat, true, false, Path::Accepted},    {"SA7LY", 7.0, kSat, true, true, Path::Accepted},
+    {"SU7SN", 7.0, kSub, false, false, Path::Accepted},   {"SU7SY", 7.0, kSub, false, true, Path::Accepted},
+    {"SU7LN", 7.0, kSub, true, false, Path::Accepted},    {"SU7LY", 7.0, kSub, true, true, Path::Accepted},
+    {"FS7SN", 7.0, kFar, false, false, Path::Fallback},   {"FS7SY", 7.0, kFar, false, true, Path::Fallback},
+    {"FS7LY", 7.0, kFar, true, true, Path::Fallback},
+    {"SA15SN", 15.5, kSat, false, false, Path::Accepted}, {"SA15SY", 15.5, kSat, false, true, Path::Accepted},
+    {"SA15LN", 15.5, kSat, true, false, Path::Accepted},  {"SA15LY", 15.5, kSat, true, true, Path::Accepted},
+    {"SU15SN", 15.5, kSub, false, false, Path::Accepted}, {"SU15SY", 15.5, kSub, false, true, Path::Accepted},
+    {"SU15LN", 15.5, kSub, true, false, Path::Accepted},  {"SU15LY", 15.5, kSub, true, true, Path::Accepted},
+    {"FS15SN", 15.5, kFar, false, false, Path::Fallback}, {"FS15SY", 15.5, kFar, false, true, Path::Fallback},
+    {"FS15LY", 15.5, kFar, true, true, Path::Fallback},
 };
 
 double temperatureOf(const NodeCase& c) {
-    if (c.saturated) return std::floor(saturationTemperature(c.pressure * 1e6 + kPamb) - 1.0);
-    return c.pressure == 2.0 ? 154.0 : c.pressure == 7.0 ? 207.0 : 249.0;
+    switch (c.subcooling) {
+        case Subcooling::Saturated: return std::floor(saturationTemperature(c.pressure * 1e6 + kPamb) - 1.0);
+        case Subcooling::Subcooled: return c.pressure == 2.0 ? 154.0 : c.pressure == 7.0 ? 207.0 : 249.0;
+        case Subcooling::FarSubcooled: break;
+    }
+    return c.pressure == 2.0 ? 126.0 : c.pressure == 7.0 ? 171.0 : 206.0;
 }
 
 struct Thrust {
@@ -195,6 +214,7 @@ struct FlashingBlock {
 struct RunOutput {
     int code = -1;
     std::vector<Thrust> thrust;
+    std::map<std::string, double> listedFlowRate;  // the listing's JET THRUST table, kg/s to 0.001
     std::map<std::string, FlashingBlock> blocks;
     std::vector<std::string> errors;
 };
@@ -223,6 +243,15 @@ RunOutput runNodes(const std::vector<std::string>& records) {
         FlashingBlock block{lis[i - 2] == " !!! SOLUTION FOR FLASHING WATER MODEL DOES NOT CONVERGE !!!", lis[i - 1],
                             lis[i + 1], lis[i + 2]};
         out.blocks[trimmed(lis[i + 1].substr(0, 8))] = block;
+    }
+    const auto thrustTable = std::find(lis.begin(), lis.end(), "JET THRUST");
+    for (auto line = thrustTable + std::min<std::ptrdiff_t>(3, lis.end() - thrustTable);
+         line != lis.end() && !line->empty(); ++line) {
+        std::istringstream row(*line);
+        std::string name, rupture;
+        double areaC = 0, coefficient = 0, thrust = 0, presC = 0, presCSt = 0, velocity = 0, flowRate = 0;
+        row >> name >> rupture >> areaC >> coefficient >> thrust >> presC >> presCSt >> velocity >> flowRate;
+        out.listedFlowRate[name] = flowRate;
     }
     out.errors = testing::readLines(folder.file("case.ERR"));
     return out;
@@ -284,18 +313,21 @@ TEST(FlashingRuns, HotWaterNodesTakeTheTwoPhaseSolveOrFallBack) {
             EXPECT_GT(t.presCSt, 1.5 * kPamb * 1e-6);
             EXPECT_NEAR(t.timeSS, emptyingTime, 0.01 * emptyingTime);
             if (!c.longPipe || c.limiter) {
-                EXPECT_GT(t.coefficient, 1.2);
-                EXPECT_LT(t.coefficient, 1.3);
+                // The more subcooled, the denser the exit mixture and the
+                // larger the thrust coefficient.
+                const bool saturated = c.subcooling == Subcooling::Saturated;
+                EXPECT_GT(t.coefficient, saturated ? 1.2 : 1.3);
+                EXPECT_LT(t.coefficient, saturated ? 1.3 : 1.5);
             } else {  // friction of the long full-bore pipe
                 EXPECT_GT(t.coefficient, 0.6);
                 EXPECT_LT(t.coefficient, 1.1);
             }
         } else {
             EXPECT_TRUE(block.notConverged);
-            // The message shows the seed fraction of DPFLASH 0.7-0.8, not the last failed solve.
+            // The message shows the seed fraction of DPFLASH 0.8-0.9, not the last failed solve.
             const std::string message =
                 "< FLASHING WATER PARAMETERS >! Calculated BetaCr or KcrMix are out of range !"
-                "- flow in the rupture is treated as noncompressible ! BetaCr =  0.6000D+00 KcrMix = ";
+                "- flow in the rupture is treated as noncompressible ! BetaCr =  0.5000D+00 KcrMix = ";
             ASSERT_EQ(block.title.size(), message.size() + 12);
             EXPECT_EQ(block.title.substr(0, message.size()), message);
             std::string exponentText = block.title.substr(message.size());
@@ -319,36 +351,74 @@ TEST(FlashingRuns, HotWaterNodesTakeTheTwoPhaseSolveOrFallBack) {
         EXPECT_LT(coefficients[std::string("SA") + p + "LN"], coefficients[std::string("SA") + p + "SN"]) << p;
 }
 
-// Subcooled water at 7 MPa through a pipe of L/D 25: the seed exponent puts
-// every start of the search on the subcooled side of the exit state, where
-// some trial points of the system have a residual that is not a number. The
-// two-phase solution is found at every temperature of the range, and the flow
-// rate falls smoothly with the temperature (the noncompressible fallback
-// would give about 2830 kg/s).
-TEST(FlashingRuns, TwoPhaseSolutionAtEveryTemperatureOfASubcooledSweep) {
-    std::vector<std::string> records;
-    std::vector<std::string> names;
-    for (int t = 232; t <= 247; ++t) {
-        names.push_back("T" + std::to_string(t));
-        records.push_back(testing::nodeRecord(names.back(), 0.1013, 219, 10, 4975, 0, "WT", 7.0, t, "BL", 0, "NO", 0,
-                                              0, "0", 0));
+// Subcooled water through a full-bore break: at 7 MPa through a pipe of L/D
+// 25 over 218-248 degC, and at 15.5 MPa and 250 degC over L/D 60-90. The
+// seed exponent puts every start of the grid on the subcooled side of the
+// exit state, where some trial points have a residual that is not a number;
+// in the colder part and at every L/D the root lies beyond the grid (more
+// flow, a larger exponent) and the further starts find it. The two-phase
+// solution holds at every point, the steps of the sweeps included at which a
+// search of the grid alone fell back between converged neighbours, and the
+// flow falls smoothly (the noncompressible fallback gives 55-80 % more).
+TEST(FlashingRuns, TwoPhaseSolutionAlongSubcooledSweeps) {
+    struct Sweep {
+        const char* prefix;
+        double pressure, lengthMm, temperature;  // the one varied given as 0
+        double from, to, step;
+        std::vector<double> alsoAt;  // points where the grid alone fell back
+        double lowestSlope, highestSlope;  // of the flow, kg/s per degC or per unit L/D
+    };
+    const Sweep sweeps[] = {
+        {"T", 7.0, 4975.0, 0.0, 218.0, 248.0, 0.5,
+         {231.7, 231.8, 232.1, 232.4, 232.7, 232.9, 233.1, 233.3, 233.6, 233.9, 234.1, 235.3, 237.7, 237.8, 238.3,
+          238.4, 238.6, 239.3, 239.4},
+         -24.0, -16.0},
+        {"L", 15.5, 0.0, 250.0, 60.0, 90.0, 1.0,
+         {65.25, 65.5, 71.75, 72.25, 74.25, 74.75, 75.25, 75.5, 76.75, 78.5, 79.25, 79.5, 80.25, 80.5, 81.5, 83.25,
+          83.75, 87.75, 88.25},
+         -11.0, -7.0},
+    };
+    for (const Sweep& sweep : sweeps) {
+        SCOPED_TRACE(sweep.prefix);
+        std::vector<double> points = sweep.alsoAt;
+        for (double x = sweep.from; x <= sweep.to + 1e-9; x += sweep.step) points.push_back(x);
+        std::sort(points.begin(), points.end());
+        std::vector<std::string> records, names;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            names.push_back(sweep.prefix + std::to_string(i));
+            const double length = sweep.lengthMm > 0.0 ? sweep.lengthMm : points[i] * 199.0;
+            const double temperature = sweep.temperature > 0.0 ? sweep.temperature : points[i];
+            records.push_back(testing::nodeRecord(names.back(), 0.1013, 219, 10, length, 0, "WT", sweep.pressure,
+                                                  temperature, "BL", 31102.6, "NO", 0, 0, "0", 0));
+        }
+        const RunOutput out = runNodes(records);
+        ASSERT_EQ(out.code, 0);
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            SCOPED_TRACE(points[i]);
+            const FlashingBlock& block = out.blocks.at(names[i]);
+            EXPECT_FALSE(block.notConverged);
+            EXPECT_GE(std::stoi(block.row.substr(48, 6)), 1);
+            if (i == 0) continue;
+            const double slope = (out.listedFlowRate.at(names[i]) - out.listedFlowRate.at(names[i - 1])) /
+                                 (points[i] - points[i - 1]);
+            EXPECT_GT(slope, sweep.lowestSlope);
+            EXPECT_LT(slope, sweep.highestSlope);
+        }
     }
-    const RunOutput out = runNodes(records);
+}
+
+// The two-phase root of an independent solution of the system at 226 degC
+// (7 MPa, L/D 25): outside the grid of starts, found by the further starts.
+TEST(FlashingRuns, RootBeyondTheGridOfStarts) {
+    const RunOutput out = runNodes(
+        {testing::nodeRecord("T226", 0.1013, 219, 10, 4975, 0, "WT", 7.0, 226.0, "BL", 31102.6, "NO", 0, 0, "0", 0)});
     ASSERT_EQ(out.code, 0);
-    ASSERT_EQ(out.thrust.size(), records.size());
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        SCOPED_TRACE(names[i]);
-        const FlashingBlock& block = out.blocks.at(names[i]);
-        EXPECT_FALSE(block.notConverged);
-        EXPECT_GE(std::stoi(block.row.substr(48, 6)), 1);
-        EXPECT_GT(out.thrust[i].flowRate, 1350.0);
-        EXPECT_LT(out.thrust[i].flowRate, 1750.0);
-        if (i == 0 || i + 1 == records.size()) continue;
-        const double previous = out.thrust[i - 1].flowRate, next = out.thrust[i + 1].flowRate;
-        // The results file holds three digits: steps of 10 kg/s.
-        EXPECT_LE(next, out.thrust[i].flowRate);
-        EXPECT_LE(std::abs(previous - 2.0 * out.thrust[i].flowRate + next), 20.0);
-    }
+    const FlashingBlock& block = out.blocks.at("T226");
+    EXPECT_FALSE(block.notConverged);
+    EXPECT_GT(std::stoi(block.row.substr(48, 6)), 20);  // a flow factor above 1.5
+    EXPECT_NEAR(std::stod(block.row.substr(18, 10)), 0.340, 0.0005);  // BETACR
+    EXPECT_NEAR(std::stod(block.row.substr(38, 10)), 2.609, 0.002);   // KcrMix
+    EXPECT_NEAR(out.listedFlowRate.at("T226"), 1842.1, 0.5);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,76 @@ TEST(PlaneJetStage, LoadOnTheTargetOverDistance) {
             EXPECT_NEAR(moved.impact.temperature / a.temperature, 1.0, 0.05);
             EXPECT_NEAR(moved.impact.wetness, a.wetness, 0.05 * std::max(a.wetness, 0.01));
         }
+    }
+}
+
+// The plane sheet of flashing water from a 20 mm gap, over target distances
+// at which quadratic swings across the cut edges of the surfaces once ended
+// the run with 710 (448.25 mm) or pulled the averaged temperature far below
+// every temperature of the jet (448.26, 1716, 3431.57 mm), and dense bands
+// around them: the run ends without a code, each node's averaged
+// temperature lies within the range of its target profiles, and temperature
+// and wetness change with the distance by no more than the listing's last digit.
+TEST(PlaneJetRuns, AveragedTargetStateStaysWithinTheJetAtEveryDistance) {
+    struct Band {
+        double from, to, step;
+    };
+    const Band bands[] = {{448.0, 448.5, 0.01}, {1715.5, 1716.5, 0.05}, {3431.0, 3432.0, 0.05}};
+    std::vector<double> distances = {448.25, 448.26, 1716.0, 3431.57};
+    std::vector<std::size_t> bandStarts;
+    for (const Band& band : bands) {
+        bandStarts.push_back(distances.size());
+        for (double d = band.from; d <= band.to + 1e-9; d += band.step) distances.push_back(std::round(d * 100) / 100);
+    }
+    std::vector<std::string> records;
+    for (std::size_t i = 0; i < distances.size(); ++i)
+        records.push_back(testing::nodeRecord("PW" + std::to_string(i), 0.1013, 219, 10, 1990, 0, "WT", 7, 280,
+                                              "BC_LIM", 12503.6, "NO", 0, 20, "0", distances[i]));
+    testing::CaseFolder folder;
+    testing::writeFile(folder.file("case.dat"),
+                       testing::inputFile(static_cast<int>(records.size()), records));
+    ::testing::internal::CaptureStdout();
+    const int code = testing::runCase(folder.file("case.dat").string());
+    ::testing::internal::GetCapturedStdout();
+    ASSERT_EQ(code, 0);
+
+    // Per node: the temperatures of its target profiles, then its averages.
+    struct Target {
+        double lowest = 1e300, highest = -1e300, TAVG = 0.0, WAVG = 0.0;
+    };
+    std::vector<Target> targets;
+    bool inTemperatures = false;
+    for (const std::string& line : testing::readLines(folder.file("case.LIS"))) {
+        if (line == "    JET PARAMETERS ON THE TARGET") targets.emplace_back();
+        if (targets.empty()) continue;
+        Target& t = targets.back();
+        if (line == "    TEMPERATURE") inTemperatures = true;
+        if (inTemperatures && line.rfind("    T=", 0) == 0) {
+            std::istringstream values(line.substr(6));
+            for (double v = 0; values >> v;) {
+                t.lowest = std::min(t.lowest, v);
+                t.highest = std::max(t.highest, v);
+            }
+        }
+        if (line.rfind("    AVERAGED TEMPERATURE ON TARGET", 0) == 0) {
+            inTemperatures = false;
+            t.TAVG = std::stod(line.substr(35));
+        }
+        if (line.rfind("    AVERAGED WETNESS ON TARGET", 0) == 0) t.WAVG = std::stod(line.substr(35));
+    }
+    ASSERT_EQ(targets.size(), distances.size());
+    for (std::size_t i = 0; i < distances.size(); ++i) {
+        SCOPED_TRACE(distances[i]);
+        const Target& t = targets[i];
+        // The profile values are printed to three digits.
+        EXPECT_GE(t.TAVG, t.lowest - 0.5);
+        EXPECT_LE(t.TAVG, t.highest + 0.5);
+        EXPECT_GT(t.WAVG, 0.0);
+        EXPECT_LT(t.WAVG, 1.0);
+        const bool bandStart = std::find(bandStarts.begin(), bandStarts.end(), i) != bandStarts.end();
+        if (i < bandStarts.front() || bandStart) continue;
+        EXPECT_LE(std::abs(t.TAVG - targets[i - 1].TAVG), 0.1 + 1e-9);
+        EXPECT_LE(std::abs(t.WAVG - targets[i - 1].WAVG), 0.001 + 1e-9);
     }
 }
 

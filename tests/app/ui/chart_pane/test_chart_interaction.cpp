@@ -5,8 +5,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTabBar>
 #include <QTest>
 #include <functional>
 
@@ -160,6 +162,79 @@ TEST_F(ChartInteractionTest, TipOfANodeGoneSinceTheLastRenderIsNotShown)
     first->setCheck(true);
     first->graphicData(0).points.resize(1);
     moveTo(p);
+    EXPECT_EQ(chart->tooltipWindow(), nullptr);
+}
+
+// The tip describes one curve: it goes as soon as that curve is no longer
+// shown, and when a dialog or menu opens over the chart; a change elsewhere keeps it.
+TEST_F(ChartInteractionTest, TheTipGoesWithItsCurveAndWhenAWindowOpensOverTheChart)
+{
+    const auto other = chart::test::makeNode(QStringLiteral("N2"), {{0.0, 1.0}, {2.0, 1.5}});
+    first->graphicData(1).points = {{0.0, 0.0}, {5.0, 7.0}, {10.0, 3.0}};  // drawn on the next tab too
+    nodes->push_back(other);
+    form.refresh();
+    const QPoint overPoint = screenOf(*first, 1);
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool tipStays;
+    };
+    const Case cases[] = {
+        {"a redraw with the curve still there", [&] { form.refresh(); }, true},
+        {"another node unticked", [&] { other->setCheck(false); document.changeItemState(-1); }, true},
+        {"another tab", [&] { form.tabs()->setCurrentIndex(1); }, false},
+        {"its node unticked in the list", [&] { first->setCheck(false); document.changeItemState(-1); }, false},
+        {"its node removed", [&] { nodes->removeItem(0); document.changeItemState(-1); }, false},
+        {"Hide line", [&] { choose(overPoint, ID_HIDE_LINE); }, false},
+        {"a curve menu", [&] { rightClick(overPoint, [](QMenu* menu) { menu->close(); }); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nodes = std::make_shared<core::CNodes>();
+        first->setCheck(true);
+        other->setCheck(true);
+        nodes->push_back(first);
+        nodes->push_back(other);
+        document.setData(nodes);
+        form.tabs()->setCurrentIndex(0);
+        form.refresh();
+        moveTo(overPoint);
+        ASSERT_NE(chart->tooltipWindow(), nullptr);
+        c.change();
+        EXPECT_EQ(chart->tooltipWindow() != nullptr, c.tipStays);
+    }
+}
+
+TEST_F(ChartInteractionTest, TheTipIsGoneWhileTheLineSettingsOfADoubleClickAreOpen)
+{
+    moveTo(screenOf(*first, 1));
+    ASSERT_NE(chart->tooltipWindow(), nullptr);
+    bool dialogOpen = false;
+    bool tipOverDialog = true;
+    const auto closeDialog = [&] {
+        if (auto* dialog = qobject_cast<CLineStyleSettingDialog*>(QApplication::activeModalWidget())) {
+            dialogOpen = true;
+            tipOverDialog = chart->tooltipWindow() != nullptr;
+            dialog->reject();
+        }
+    };
+    QTimer::singleShot(50, closeDialog);
+    sendMouse(chart, QEvent::MouseButtonDblClick, screenOf(*first, 1), Qt::LeftButton);
+    QTest::qWait(150);
+    EXPECT_TRUE(dialogOpen);
+    EXPECT_FALSE(tipOverDialog);
+}
+
+TEST_F(ChartInteractionTest, TheTipGoesWhenAnotherWindowBecomesActive)
+{
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    moveTo(screenOf(*first, 1));
+    ASSERT_NE(chart->tooltipWindow(), nullptr);
+    QDialog dialog;  // a message box or dialog of another part of the program
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     EXPECT_EQ(chart->tooltipWindow(), nullptr);
 }
 

@@ -18,6 +18,7 @@
 #include "app/ui/chart_pane/chart_image_saver.h"
 #include "app/ui/chart_pane/graphic_ctrl.h"
 #include "app/ui/chart_pane/graphics_form.h"
+#include "tests/app/small_filesystem.h"
 #include "tests/app/ui/chart/chart_fixtures.h"
 
 namespace halvo::ui {
@@ -167,24 +168,50 @@ TEST_F(GraphicsFormTest, CopyPutsTheBackupPictureOnTheClipboardAtOnce)
     EXPECT_TRUE(dialogs.offered.isEmpty());
 }
 
-TEST_F(GraphicsFormTest, SaveFollowsTheChosenTypeAndAddsItsExtension)
+// A typed name that ends in an offered image extension gets that format, in
+// any case; any other name gets the chosen type, and its extension when the
+// file name has no dot.
+TEST_F(GraphicsFormTest, SaveWritesTheFormatTheTypedNameEndsWithElseTheChosenOne)
 {
     const QStringList offered{"BMP (*.bmp)", "JPEG (*.jpg *.jpeg)", "TIFF (*.tiff *.tif)", "PNG (*.png)"};
-    dialogs.filter = QStringLiteral("JPEG (*.jpg *.jpeg)");
-    dialogs.path = folder.filePath(QStringLiteral("x.png"));
-    document.setSaveOrCopyFlag(core::kSaveGraphToFile);
-    form.copyOrSaveNow();
-    EXPECT_EQ(document.save_or_copy_flag(), core::kSaveOrCopyNone);
-    EXPECT_EQ(dialogs.offered, offered);  // GIF has no writer here
-    EXPECT_EQ(firstBytes(dialogs.path, 2), QByteArray("\xFF\xD8"));
-
-    // A folder with a dot and a file name without one: the extension is added.
+    const QByteArray png("\x89PNG");
+    const QByteArray jpeg("\xFF\xD8\xFF");
+    const QByteArray bmp("BM");
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("a.b")));
+    const struct {
+        const char* filter;
+        const char* typed;
+        const char* written;
+        QByteArray start;
+    } cases[] = {
+        {"BMP (*.bmp)", "chart.png", "chart.png", png},
+        {"JPEG (*.jpg *.jpeg)", "x.png", "x.png", png},
+        {"PNG (*.png)", "x.JPG", "x.JPG", jpeg},
+        {"TIFF (*.tiff *.tif)", "x.jpeg", "x.jpeg", jpeg},
+        {"PNG (*.png)", "x.Bmp", "x.Bmp", bmp},
+        {"BMP (*.bmp)", "x.gif", "x.gif", bmp},      // not offered: the chosen type
+        {"JPEG (*.jpg *.jpeg)", "x.png.old", "x.png.old", jpeg},
+        {"PNG (*.png)", "a.b/chart", "a.b/chart.png", png},  // a dot in the folder only
+        {"JPEG (*.jpg *.jpeg)", "plain", "plain.jpg", jpeg},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        dialogs.filter = QString::fromLatin1(c.filter);
+        dialogs.path = folder.filePath(QString::fromLatin1(c.typed));
+        document.setSaveOrCopyFlag(core::kSaveGraphToFile);
+        form.copyOrSaveNow();
+        EXPECT_EQ(document.save_or_copy_flag(), core::kSaveOrCopyNone);
+        EXPECT_EQ(firstBytes(folder.filePath(QString::fromLatin1(c.written)), static_cast<int>(c.start.size())),
+                  c.start);
+    }
+    EXPECT_EQ(dialogs.offered, offered);  // GIF has no writer here
+    // Both TIFF byte orders start with their own mark.
     dialogs.filter = QStringLiteral("PNG (*.png)");
-    dialogs.path = folder.filePath(QStringLiteral("a.b/chart"));
+    dialogs.path = folder.filePath(QStringLiteral("x.tif"));
     document.setSaveOrCopyFlag(core::kSaveGraphToFile);
     form.copyOrSaveNow();
-    EXPECT_EQ(firstBytes(folder.filePath(QStringLiteral("a.b/chart.png")), 4), QByteArray("\x89PNG"));
+    const QByteArray tiff = firstBytes(dialogs.path, 4);
+    EXPECT_TRUE(tiff == QByteArray("II*\0", 4) || tiff == QByteArray("MM\0*", 4)) << tiff.toHex().constData();
     EXPECT_TRUE(notifier.messages.isEmpty());
 }
 
@@ -215,6 +242,43 @@ TEST(ChartImageFile, ExtensionOnlyForAFileNameWithoutADot)
               QStringLiteral("/t/a.b/chart.png"));
     EXPECT_EQ(withDefaultExtension(QStringLiteral("/t/x.png"), QStringLiteral(".jpg")), QStringLiteral("/t/x.png"));
     EXPECT_EQ(withDefaultExtension(QStringLiteral("chart"), QStringLiteral(".bmp")), QStringLiteral("chart.bmp"));
+}
+
+// The chart image onto a full disk (a real small file system where one can
+// be mounted): the old picture keeps its bytes and the user is told.
+TEST(ChartImageOnAFullDisk, KeepsTheOldFileAndShowsTheMessage)
+{
+    for (const qint64 freeBytes : {qint64(0), qint64(12 * 1024)}) {
+        SCOPED_TRACE(freeBytes);
+        halvo::test::SmallFilesystem disk(64);
+        if (!disk.isMounted())
+            GTEST_SKIP() << disk.whyNot();
+        const QString picture = disk.path(QStringLiteral("chart.bmp"));
+        {
+            QFile old(picture);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old picture");
+        }
+        ASSERT_TRUE(disk.leaveFree(freeBytes));
+        // A picture of 12,342 bytes: more than the free room, and small
+        // enough to sit whole in a file's write buffer until it is flushed.
+        QImage picture64(64, 64, QImage::Format_RGB32);
+        picture64.fill(Qt::darkCyan);
+        RecordingNotifier notifier;
+        ScriptedSaveDialogs dialogs;
+        dialogs.path = picture;
+        dialogs.filter = QStringLiteral("BMP (*.bmp)");
+        dialogs.allowOverwrite = true;
+
+        EXPECT_FALSE(saveChartImage(picture64, nullptr, dialogs));
+        QFile kept(picture);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), QByteArray("old picture"));
+        EXPECT_EQ(notifier.messages,
+                  QStringList{core::LoadResString(core::stringid::kErrorCaption) + QStringLiteral("|Unable to create file.")});
+        EXPECT_EQ(QDir(disk.path(QString())).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{QStringLiteral("chart.bmp"), QStringLiteral("filler")}));
+    }
 }
 
 }  // namespace

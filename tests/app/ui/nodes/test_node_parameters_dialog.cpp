@@ -245,7 +245,8 @@ TEST_F(NodeParametersDialogTest, FieldCheckNamesTheFieldAndFocusesIt)
                "Incorrect ambient pressure.\nAllowable value must be in the range from 0.0001 to 0.5 MPa."},
           Case{"wallThickness", "0.1", "Incorrect Wall Thickness value."},
           Case{"nodeId", "A,B",
-               "Incorrect Node ID value.\nThe node name \"A,B\" cannot be written to the input file"},
+               "Incorrect Node ID value.\nThe node name \"A,B\" cannot be written to the input file: a node name "
+               "must have 1 to 8 characters, each a Latin-1 character other than a blank, comma, slash or quote."},
           Case{"nodeId", "", "Incorrect Node ID value."}}) {
         SCOPED_TRACE(c.field);
         open();

@@ -103,6 +103,15 @@ protected:
         return names;
     }
 
+    // What the row shows: the text of its open editor, else its name.
+    QString shownName(int row) const
+    {
+        for (const QLineEdit* editor : list()->viewport()->findChildren<QLineEdit*>())
+            if (editor->isVisible() && list()->indexAt(editor->geometry().center()).row() == row)
+                return editor->text();
+        return list()->rowName(row);
+    }
+
     // Renames row 0 through the list's editor, as the user does with F2.
     void renameFirstRow(const QString& text) const
     {
@@ -172,6 +181,7 @@ TEST_F(NodesListPane, SpaceTogglesTheSelectedRowsAsAGroup)
         std::initializer_list<int> selected;
         std::vector<bool> after;
     };
+    // The check states are saved with the project: a change marks it modified.
     const Case cases[] = {
         {{true, false, false}, {0}, {false, false, false}},          // one checked: unchecked
         {{false, false, false}, {0}, {false, false, false}},         // one unchecked stays unchecked
@@ -182,13 +192,14 @@ TEST_F(NodesListPane, SpaceTogglesTheSelectedRowsAsAGroup)
     };
     for (const Case& c : cases) {
         makePane({"A", "B", "C"}, c.before);
+        document.setModifiedFlag(false);
         select(c.selected);
         list()->setFocus();
         QTest::keyClick(list(), Qt::Key_Space);
         EXPECT_EQ(nodeChecks(), c.after);
         EXPECT_EQ(rowChecks(), c.after);
         EXPECT_EQ(otherPanes.refreshes, 1) << "the other panes redraw once";
-        EXPECT_FALSE(document.isModified());
+        EXPECT_EQ(document.isModified(), std::vector<bool>(c.before) != c.after);
     }
 }
 
@@ -227,13 +238,22 @@ TEST_F(NodesListPane, ContextMenusFollowTheSelection)
     EXPECT_EQ(pane->createContextMenu()->actions()[0]->text(), QStringLiteral("Дубликат"));
 }
 
-TEST_F(NodesListPane, CheckBoxClickChangesTheNodeAndRedrawsWithoutModifying)
+// Ticking and unticking change what the project file holds: each marks the project modified.
+TEST_F(NodesListPane, CheckBoxClickChangesTheNodeRedrawsAndMarksTheProject)
 {
     makePane({"A", "B"});
     const QRect cell = list()->visualRect(list()->model()->index(1, 0));
-    QTest::mouseClick(list()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(cell.left() + 10, cell.center().y()));
-    EXPECT_EQ(nodeChecks(), (std::vector{false, true}));
-    EXPECT_EQ(otherPanes.refreshes, 1);
+    const QPoint box(cell.left() + 10, cell.center().y());
+    for (const std::vector<bool>& after : {std::vector{false, true}, std::vector{false, false}}) {
+        document.setModifiedFlag(false);
+        otherPanes.refreshes = 0;
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, Qt::NoModifier, box);
+        EXPECT_EQ(nodeChecks(), after);
+        EXPECT_EQ(otherPanes.refreshes, 1);
+        EXPECT_TRUE(document.isModified());
+    }
+    document.setModifiedFlag(false);
+    pane->refresh();  // rebuilding the rows is no change of the project
     EXPECT_FALSE(document.isModified());
 }
 
@@ -250,17 +270,25 @@ TEST_F(NodesListPane, RenameTakesNineCharactersTheRecordCanCarry)
         const char* name;
         const char* message;
     };
+    // Each refusal names the limit of the rename, 9 characters.
+    const char* const kNotWritable = "cannot be written to the input file: a node name must have 1 to 9 characters, "
+                                     "each a Latin-1 character other than a blank, comma, slash or quote.";
     for (const Refusal& r :
-         {Refusal{"TENLETTERS", "Very long string."},
-          Refusal{"A B", "The node name \"A B\" cannot be written"},
-          Refusal{"Ж1", "The node name \"Ж1\" cannot be written"},
-          Refusal{"A,B", "The node name \"A,B\" cannot be written"}}) {
+         {Refusal{"TENLETTERS", "Very long string.\nA node name in the list may have 1 to 9 characters."},
+          Refusal{"A B", "The node name \"A B\" "}, Refusal{"Ж1", "The node name \"Ж1\" "},
+          Refusal{"A,B", "The node name \"A,B\" "}, Refusal{"%d x", "The node name \"%d x\" "}}) {
         SCOPED_TRACE(r.name);
         notifier.messages.clear();
+        QString shownWithTheRefusal;
+        notifier.whileShown = [&] { shownWithTheRefusal = shownName(0); };
         renameFirstRow(QString::fromUtf8(r.name));
+        notifier.whileShown = nullptr;
+        EXPECT_EQ(shownWithTheRefusal, QStringLiteral("NINECHARS")) << "the row shows the name the node keeps";
+        EXPECT_EQ(shownName(0), QStringLiteral("NINECHARS"));
         ASSERT_EQ(notifier.messages.size(), 1u);
-        EXPECT_TRUE(notifier.messages[0].text.startsWith(QString::fromUtf8(r.message)))
-            << notifier.messages[0].text.toStdString();
+        const QString expected = QString::fromUtf8(r.message) +
+                                 (QString::fromUtf8(r.message).endsWith(u' ') ? QLatin1String(kNotWritable) : QString());
+        EXPECT_EQ(notifier.messages[0].text, expected);
         EXPECT_EQ(notifier.messages[0].caption, QStringLiteral("Halvo"));
         EXPECT_EQ(notifier.messages[0].icon, core::MessageIcon::Warning);
         EXPECT_EQ(document.data()->node(0)->node_id, QStringLiteral("NINECHARS"));
@@ -271,8 +299,8 @@ TEST_F(NodesListPane, RenameTakesNineCharactersTheRecordCanCarry)
     notifier.messages.clear();
     renameFirstRow(QStringLiteral("TENLETTERS"));
     ASSERT_EQ(notifier.messages.size(), 1u);
-    EXPECT_EQ(notifier.messages[0].text,
-              QStringLiteral("Длина строки превыщает лимит символов для значения данного поля."));
+    EXPECT_EQ(notifier.messages[0].text, QStringLiteral("Длина строки превыщает лимит символов для значения данного "
+                                                        "поля.\nИмя узла в списке может содержать от 1 до 9 символов."));
 
     notifier.messages.clear();
     renameFirstRow(QString());

@@ -5,11 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFontInfo>
+#include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <vector>
 
 #include "app/core/halvo_doc.h"
 #include "app/ui/tables/result_listings_dialog.h"
@@ -42,7 +43,7 @@ struct ShownListing {
     bool opened = false;
     QString tabTexts[3];
     bool caretAtEndOfEach[3] = {};
-    bool fixedPitch = false;
+    std::vector<int> glyphAdvances;
     bool readOnly = false;
 };
 
@@ -65,7 +66,11 @@ TEST(ResultListingsDialog, TheListingCommandShowsTheTextsOfTheLastRunPerTab) {
             shown.tabTexts[tab] = shownText(dialog);
             shown.caretAtEndOfEach[tab] = caretAtEnd(dialog);
         }
-        shown.fixedPitch = QFontInfo(textOf(dialog)->font()).fixedPitch();
+        // The columns of the listings stay aligned when every glyph takes the
+        // same room, narrow or wide, Latin or Cyrillic, whatever the font is called.
+        const QFontMetrics metrics = textOf(dialog)->fontMetrics();
+        for (const QChar glyph : QStringLiteral("iW0 .|Ж"))
+            shown.glyphAdvances.push_back(metrics.horizontalAdvance(glyph));
         shown.readOnly = textOf(dialog)->isReadOnly();
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("close")), Qt::LeftButton);
     });
@@ -77,7 +82,9 @@ TEST(ResultListingsDialog, TheListingCommandShowsTheTextsOfTheLastRunPerTab) {
     EXPECT_TRUE(shown.tabTexts[1] == nodes.resultLisString());
     EXPECT_TRUE(shown.tabTexts[2] == nodes.resultPloString());
     for (bool atEnd : shown.caretAtEndOfEach) EXPECT_TRUE(atEnd);
-    EXPECT_TRUE(shown.fixedPitch);
+    ASSERT_FALSE(shown.glyphAdvances.empty());
+    EXPECT_GT(shown.glyphAdvances.front(), 0);
+    for (int advance : shown.glyphAdvances) EXPECT_EQ(advance, shown.glyphAdvances.front());
     EXPECT_TRUE(shown.readOnly);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

@@ -26,6 +26,7 @@ TEST(HelpOpener, OpensThePageOfTheContextBesideTheProgram)
     MessageBoxRecorder boxes;
     ui::CHalvoApp::instance()->setLanguage(QStringLiteral("en-US"));
     ui::DDEHtmlHelp(nullptr, 319);
+    EXPECT_TRUE(boxes.messages.empty()) << "an opened page needs no message";
     ui::CHalvoApp::instance()->setLanguage(QStringLiteral("ru-RU"));
     ui::DDEHtmlHelp(nullptr, 0);
     ui::CHalvoApp::instance()->setLanguage(QStringLiteral("en-US"));
@@ -36,6 +37,27 @@ TEST(HelpOpener, OpensThePageOfTheContextBesideTheProgram)
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0], QUrl::fromLocalFile(fallback));
     EXPECT_EQ(opened[1], QUrl::fromLocalFile(fallback));
+}
+
+// Where no browser can be started the user is told, in the interface
+// language, where the page is instead of seeing nothing happen.
+TEST(HelpOpener, WithoutABrowserAMessageBoxNamesThePage)
+{
+    ui::setHelpUrlOpener([](const QUrl&) { return false; });
+    MessageBoxRecorder boxes;
+    const QString page = QCoreApplication::applicationDirPath() + QStringLiteral("/help/index.html");
+    ui::DDEHtmlHelp(nullptr, 319);
+    ui::CHalvoApp::instance()->setLanguage(QStringLiteral("ru-RU"));
+    ui::DDEHtmlHelp(nullptr, 0);
+    ui::CHalvoApp::instance()->setLanguage(QStringLiteral("en-US"));
+    ui::setHelpUrlOpener({});
+
+    ASSERT_EQ(boxes.messages.size(), 2u);
+    EXPECT_EQ(boxes.messages[0].text, QStringLiteral("No browser could be started to show the help.\nThe help page is ") + page);
+    EXPECT_EQ(boxes.messages[0].caption, QStringLiteral("Halvo"));
+    EXPECT_EQ(boxes.messages[0].icon, QMessageBox::Information);
+    EXPECT_EQ(boxes.messages[1].text,
+              QStringLiteral("Не удалось запустить браузер для показа справки.\nСтраница справки: ") + page);
 }
 
 TEST(MessageBoxForwarder, CarriesTheCoresMessagesAndReturnsTheAnswer)

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -27,13 +29,15 @@ struct ProgramRun {
     QByteArray errors;
 };
 
-// Starts the program with the arguments in the test's home and lets this
-// process handle events until it ends.
-ProgramRun runProgram(const QStringList& arguments)
+// Starts the program with the arguments in the test's home (in the working
+// folder given, else in this process's) and lets this process handle events
+// until it ends.
+ProgramRun runProgram(const QStringList& arguments, const QString& workingFolder = QString())
 {
     QProcess program;
     program.setProgram(QStringLiteral(HALVO_PROGRAM));
     program.setArguments(arguments);
+    program.setWorkingDirectory(workingFolder);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     program.setProcessEnvironment(environment);
@@ -42,6 +46,18 @@ ProgramRun runProgram(const QStringList& arguments)
     EXPECT_TRUE(QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, 20000));
     return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1, program.readAllStandardError()};
 }
+
+// This process works in `folder` while it lives.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const QString& folder) : m_previous(QDir::currentPath()) { QDir::setCurrent(folder); }
+    ~WorkingFolder() { QDir::setCurrent(m_previous); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+    QString m_previous;
+};
 
 // The first instance: this process, with a document and the main window.
 class FirstInstanceTest : public ::testing::Test {
@@ -82,6 +98,42 @@ TEST_F(FirstInstanceTest, ImportAndRemoveIsHandedOverAndTheFileDeleted)
     EXPECT_EQ(nodeCount(), 7);
     EXPECT_TRUE(document.isModified());
     EXPECT_FALSE(QFile::exists(input));
+    EXPECT_TRUE(boxes.messages.empty());
+}
+
+// The running instance works in one folder, the second start in another, each
+// with its own x.dat: the file named in the second one's folder is the one imported and deleted.
+TEST_F(FirstInstanceTest, ARelativePathNamesTheFileOfTheSendersFolder)
+{
+    listen();
+    QTemporaryDir firstFolder;
+    QTemporaryDir secondFolder;
+    const QString firstFile = firstFolder.path() + QStringLiteral("/x.dat");
+    const QString secondFile = secondFolder.path() + QStringLiteral("/x.dat");
+    ASSERT_TRUE(QFile::copy(kGoldenInput, firstFile));
+    QFile oneNode(secondFile);
+    ASSERT_TRUE(oneNode.open(QIODevice::WriteOnly));
+    oneNode.write("1\n      W1     0.1013        325       16       5000     1    WT         10       20 BC_UNLIM"
+                  "          0      NO          0          0       0       1000\n");
+    oneNode.close();
+    {
+        const WorkingFolder inFirstFolder(firstFolder.path());
+        ASSERT_EQ(QDir::currentPath(), firstFolder.path());
+        // First kept (through a path with a detour), then imported and deleted.
+        for (const QStringList& arguments :
+             {QStringList{QStringLiteral("--import"), QStringLiteral("./sub/../x.dat")},
+              QStringList{QStringLiteral("-i"), QStringLiteral("x.dat"), QStringLiteral("-rf")}}) {
+            SCOPED_TRACE(qPrintable(arguments.join(u' ')));
+            const ProgramRun second = runProgram(arguments, secondFolder.path());
+            EXPECT_EQ(second.exitCode, 0);
+            EXPECT_TRUE(second.errors.isEmpty()) << second.errors.constData();
+        }
+    }
+    EXPECT_EQ(blocks, 2);
+    EXPECT_EQ(nodeCount(), 2);  // the one node of the second folder's file, twice
+    EXPECT_FALSE(QFile::exists(secondFile));
+    EXPECT_TRUE(QFile::exists(firstFile));
+    EXPECT_EQ(QFileInfo(firstFile).size(), QFileInfo(kGoldenInput).size());
     EXPECT_TRUE(boxes.messages.empty());
 }
 

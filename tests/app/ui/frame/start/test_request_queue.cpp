@@ -1,0 +1,222 @@
+// Requests of other instances on the single-instance socket: a well-formed
+// record is acknowledged at once and handled later, one at a time; a record
+// the first instance refuses is answered as refused, and so is one more than
+// the queue holds. A flood of thousands of requests from another process
+// leaves the real program up and answering.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QEventLoop>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+#include <QtEndian>
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "app/core/copy_data_parameters.h"
+#include "app/ui/frame/single_instance.h"
+#include "tests/app/ui/frame/start/start_test_support.h"
+
+namespace halvo::start_test {
+namespace {
+
+constexpr char kAcknowledgement = '\x06';
+constexpr char kRefusal = '\x15';
+
+QByteArray importRecord(const QString& path)
+{
+    return core::CopyDataParameters::fromRequest({path, false}).toBytes();
+}
+
+struct Answers {
+    int acknowledged = 0;
+    int refused = 0;
+    int unanswered = 0;
+};
+
+// Sends every record on its own connection, `inFlight` connections at a
+// time, and collects the one-byte answers; this process keeps handling its
+// events meanwhile.
+Answers sendAll(const QString& serverName, const std::vector<QByteArray>& records, int inFlight, int timeoutMs)
+{
+    Answers answers;
+    for (std::size_t first = 0; first < records.size(); first += static_cast<std::size_t>(inFlight)) {
+        const std::size_t end = std::min(records.size(), first + static_cast<std::size_t>(inFlight));
+        std::vector<std::unique_ptr<QLocalSocket>> sockets;
+        std::vector<char> replies(end - first, '\0');
+        for (std::size_t i = first; i < end; ++i) {
+            auto socket = std::make_unique<QLocalSocket>();
+            QLocalSocket* raw = socket.get();
+            const QByteArray record = records[i];
+            char* reply = &replies[i - first];
+            QObject::connect(raw, &QLocalSocket::connected, raw, [raw, record] { raw->write(record); });
+            QObject::connect(raw, &QLocalSocket::readyRead, raw, [raw, reply] {
+                if (*reply == '\0')
+                    raw->read(reply, 1);
+            });
+            raw->connectToServer(serverName);
+            sockets.push_back(std::move(socket));
+        }
+        // What is still unanswered at the deadline is counted below.
+        const bool allAnswered = QTest::qWaitFor(
+            [&] { return std::none_of(replies.begin(), replies.end(), [](char c) { return c == '\0'; }); },
+            timeoutMs);
+        Q_UNUSED(allAnswered);
+        for (char reply : replies) {
+            if (reply == kAcknowledgement)
+                ++answers.acknowledged;
+            else if (reply == kRefusal)
+                ++answers.refused;
+            else
+                ++answers.unanswered;
+        }
+    }
+    return answers;
+}
+
+QByteArray withKind(QByteArray record, std::int32_t kind)
+{
+    qToLittleEndian<std::int32_t>(kind, record.data());
+    return record;
+}
+
+TEST(RequestQueue, OnlyWellFormedRecordsAreAcknowledged)
+{
+    ui::SingleInstance first(homeFolder("runtime"));
+    ASSERT_EQ(first.tryLock(), ui::SingleInstance::LockResult::First);
+    std::vector<QByteArray> handled;
+    ASSERT_TRUE(first.listen([&](const QByteArray& block) { handled.push_back(block); }));
+
+    const QByteArray good = importRecord(QStringLiteral("/data/a.dat"));
+    QByteArray unterminated = good;
+    for (qsizetype i = 8; i < unterminated.size(); i += 2)
+        unterminated[i] = 'x';
+    const QByteArray nothing = core::CopyDataParameters::fromRequest({}).toBytes();
+    const struct {
+        const char* name;
+        QByteArray block;
+        ui::SingleInstance::SendResult result;
+    } cases[] = {
+        {"import", good, ui::SingleInstance::SendResult::Acknowledged},
+        {"kind 0", nothing, ui::SingleInstance::SendResult::Acknowledged},
+        {"one byte short", good.left(good.size() - 1), ui::SingleInstance::SendResult::NoAcknowledgement},
+        {"one byte long", good + "x", ui::SingleInstance::SendResult::Refused},
+        {"no terminating 0", unterminated, ui::SingleInstance::SendResult::Refused},
+        {"unknown kind 3", withKind(good, 3), ui::SingleInstance::SendResult::Refused},
+        {"unknown kind -1", withKind(good, -1), ui::SingleInstance::SendResult::Refused},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Answers answers = sendAll(first.serverName(), {c.block}, 1, 1500);
+        const ui::SingleInstance::SendResult result = answers.acknowledged ? ui::SingleInstance::SendResult::Acknowledged
+            : answers.refused ? ui::SingleInstance::SendResult::Refused
+                              : ui::SingleInstance::SendResult::NoAcknowledgement;
+        EXPECT_EQ(result, c.result);
+    }
+    QTest::qWait(50);
+    EXPECT_EQ(handled, (std::vector<QByteArray>{good, nothing}));
+}
+
+TEST(RequestQueue, RecordsAreHandledOneAtATimeAfterTheSocketHandlerReturned)
+{
+    ui::SingleInstance first(homeFolder("runtime"));
+    ASSERT_EQ(first.tryLock(), ui::SingleInstance::LockResult::First);
+    int depth = 0;
+    int deepest = 0;
+    std::vector<QString> order;
+    ASSERT_TRUE(first.listen([&](const QByteArray& block) {
+        ++depth;
+        deepest = std::max(deepest, depth);
+        order.push_back(core::CopyDataParameters::parse(block)->path);
+        // Acts out a message box: a nested event loop in which more records arrive.
+        QEventLoop box;
+        QTimer::singleShot(5, &box, &QEventLoop::quit);
+        box.exec();
+        --depth;
+    }));
+
+    std::vector<QByteArray> records;
+    std::vector<QString> paths;
+    for (int i = 0; i < 40; ++i) {
+        paths.push_back(QStringLiteral("/missing/%1.dat").arg(i));
+        records.push_back(importRecord(paths.back()));
+    }
+    const Answers answers = sendAll(first.serverName(), records, 40, 5000);
+    EXPECT_EQ(answers.acknowledged, 40) << "acknowledged on arrival, before any is handled";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return order.size() == paths.size(); }, 10000));
+    EXPECT_EQ(deepest, 1) << "a record was handled inside the handling of another";
+    EXPECT_EQ(order, paths);
+}
+
+TEST(RequestQueue, RecordsWaitWhileAModalWindowIsOpenAndAFullQueueRefuses)
+{
+    MessageBoxRecorder boxes;
+    ui::SingleInstance first(homeFolder("runtime"));
+    ASSERT_EQ(first.tryLock(), ui::SingleInstance::LockResult::First);
+    int handled = 0;
+    ASSERT_TRUE(first.listen([&](const QByteArray&) { ++handled; }));
+
+    QDialog modal;
+    modal.setModal(true);
+    modal.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == &modal; }, 5000));
+    std::vector<QByteArray> records(ui::SingleInstance::kMaxQueuedRecords, importRecord(QStringLiteral("/m.dat")));
+    EXPECT_EQ(sendAll(first.serverName(), records, 16, 5000).acknowledged,
+              static_cast<int>(ui::SingleInstance::kMaxQueuedRecords));
+
+    // The real program as the second instance is told so, and says so.
+    QProcess second;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    second.setProcessEnvironment(environment);
+    second.start(QStringLiteral(HALVO_PROGRAM), {QStringLiteral("-i"), QStringLiteral("/m.dat")});
+    ASSERT_TRUE(second.waitForStarted());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 20000));
+    EXPECT_EQ(second.exitCode(), 1);
+    EXPECT_EQ(second.readAllStandardError(), QByteArray("Halvo: the running instance refused the request.\n"));
+    EXPECT_EQ(handled, 0) << "nothing is handled while a modal window is open";
+
+    modal.close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return handled == static_cast<int>(ui::SingleInstance::kMaxQueuedRecords); },
+                                10000));
+}
+
+// Thousands of imports of missing files, each of which shows a message box
+// in the real program: it stays up, answers every request and still takes
+// one afterwards.
+TEST(RequestQueue, AFloodOfRequestsLeavesTheRealProgramUpAndAnswering)
+{
+    ui::SingleInstance probe(homeFolder("runtime"));
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(HALVO_PROGRAM), QStringList());
+    ASSERT_TRUE(program.waitForStarted());
+    const QByteArray nothing = core::CopyDataParameters::fromRequest({}).toBytes();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return sendAll(probe.serverName(), {nothing}, 1, 500).acknowledged == 1; }, 20000));
+
+    std::vector<QByteArray> records;
+    for (int i = 0; i < 5000; ++i)
+        records.push_back(importRecord(QStringLiteral("/missing/flood %1.dat").arg(i)));
+    const Answers answers = sendAll(probe.serverName(), records, 250, 10000);
+    EXPECT_EQ(answers.unanswered, 0);
+    EXPECT_EQ(answers.acknowledged + answers.refused, 5000);
+    EXPECT_GE(answers.acknowledged, 1);
+    EXPECT_EQ(program.state(), QProcess::Running);
+    const Answers after = sendAll(probe.serverName(), {nothing}, 1, 5000);
+    EXPECT_EQ(after.acknowledged + after.refused, 1) << "the program still answers";
+    EXPECT_EQ(program.state(), QProcess::Running);
+
+    program.kill();
+    program.waitForFinished();
+}
+
+}  // namespace
+}  // namespace halvo::start_test
