@@ -1,13 +1,15 @@
 // The program's windows on the offscreen platform. The Run road of a project
 // of 20 nodes through the node list pane with the real library (input file,
 // run, results read into the nodes, case files removed, progress shown),
-// followed by the refresh of the list; the same run followed by the refresh
-// of all three panes (list, tables, chart); the refresh of the three result
-// tables for 20 and 300 checked nodes.
+// followed by the refresh of the list; the same run for 20 and 300 nodes
+// followed by the refresh of all three panes (list, tables, chart), with the
+// process's resident and peak memory after the runs; the refresh of the
+// three result tables for 20 and 300 checked nodes.
 
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -15,7 +17,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include "app/core/halvo_doc.h"
 #include "app/core/message_notifier.h"
@@ -27,6 +31,7 @@
 
 namespace {
 
+constexpr int kSampleNodes = 4;
 constexpr int kSampleRepeats = 5;  // the sample's 4 nodes, 5 times: 20 nodes
 
 QApplication& offscreenApplication()
@@ -66,11 +71,11 @@ private:
     int m_discard;
 };
 
-// The sample input imported kSampleRepeats times; null when it cannot be read.
-std::shared_ptr<halvo::core::CNodes> sampleNodes()
+// The sample input imported `repeats` times; null when it cannot be read.
+std::shared_ptr<halvo::core::CNodes> sampleNodes(int repeats = kSampleRepeats)
 {
     auto nodes = std::make_shared<halvo::core::CNodes>();
-    for (int i = 0; i < kSampleRepeats; ++i)
+    for (int i = 0; i < repeats; ++i)
         if (!nodes->importFromTextFile(QStringLiteral(HALVO_SAMPLE_INPUT)))
             return nullptr;
     return nodes;
@@ -97,16 +102,37 @@ void BM_NodeListRunRoad20Nodes(benchmark::State& state)
         run->click();
         pane.refresh();
     }
-    if (nodes->size() != 4 * kSampleRepeats || !(nodes->node(nodes->size() - 1)->thrust.thrust_force > 0.0))
+    if (nodes->size() != kSampleNodes * kSampleRepeats || !(nodes->node(nodes->size() - 1)->thrust.thrust_force > 0.0))
         state.SkipWithError("the run left no results");
     state.counters["nodes"] = nodes->size();
 }
 BENCHMARK(BM_NodeListRunRoad20Nodes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_RunRoad20NodesAndAllPanes(benchmark::State& state)
+// The process's resident memory now, in MB, from /proc/self/status.
+double residentMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    return 0.0;
+}
+
+double peakResidentMegabytes()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// The Run button of a project of state.range(0) checked nodes (a multiple of
+// the sample's four), then the refresh of every pane and the paint of all
+// three: the whole road from the click to the charts drawn.
+void BM_RunRoadAndAllPanes(benchmark::State& state)
 {
     offscreenApplication();
-    const auto nodes = sampleNodes();
+    const int nodeCount = static_cast<int>(state.range(0));
+    const auto nodes = sampleNodes(nodeCount / kSampleNodes);
     if (!nodes) {
         state.SkipWithError("the sample input could not be read");
         return;
@@ -133,10 +159,14 @@ void BM_RunRoad20NodesAndAllPanes(benchmark::State& state)
         document.refreshAllViews();
         QApplication::processEvents();
     }
+    if (nodes->size() != nodeCount || !(nodes->node(nodeCount - 1)->thrust.thrust_force > 0.0))
+        state.SkipWithError("the run left no results");
     if (chart.chart()->layout().points.empty())
         state.SkipWithError("the chart shows no curve");
+    state.counters["resident_MB"] = residentMegabytes();
+    state.counters["peak_MB"] = peakResidentMegabytes();
 }
-BENCHMARK(BM_RunRoad20NodesAndAllPanes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RunRoadAndAllPanes)->Arg(20)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // `count` checked nodes of every rupture type with input values and results.
 std::shared_ptr<halvo::core::CNodes> checkedNodes(int count) {
