@@ -1,10 +1,11 @@
 // The program's windows on the offscreen platform. The Run road of a project
 // of 20 nodes through the node list pane with the real library (input file,
 // run, results read into the nodes, case files removed, progress shown),
-// followed by the refresh of the list; the same run for 20 and 300 nodes
-// followed by the refresh of all three panes (list, tables, chart), with the
-// process's resident and peak memory after the runs; the refresh of the
-// three result tables for 20 and 300 checked nodes.
+// followed by the refresh of the list; the same run followed by the refresh
+// of all three panes (list, tables, chart); the Run button of a project of
+// 300 nodes with the three panes shown, up to the panes painted, with the
+// process's memory after it; the refresh of the three result tables for 20
+// and 300 checked nodes.
 
 #include <benchmark/benchmark.h>
 
@@ -31,8 +32,8 @@
 
 namespace {
 
-constexpr int kSampleNodes = 4;
 constexpr int kSampleRepeats = 5;  // the sample's 4 nodes, 5 times: 20 nodes
+constexpr int kLargeSampleRepeats = 75;  // 300 nodes
 
 QApplication& offscreenApplication()
 {
@@ -102,37 +103,16 @@ void BM_NodeListRunRoad20Nodes(benchmark::State& state)
         run->click();
         pane.refresh();
     }
-    if (nodes->size() != kSampleNodes * kSampleRepeats || !(nodes->node(nodes->size() - 1)->thrust.thrust_force > 0.0))
+    if (nodes->size() != 4 * kSampleRepeats || !(nodes->node(nodes->size() - 1)->thrust.thrust_force > 0.0))
         state.SkipWithError("the run left no results");
     state.counters["nodes"] = nodes->size();
 }
 BENCHMARK(BM_NodeListRunRoad20Nodes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The process's resident memory now, in MB, from /proc/self/status.
-double residentMegabytes()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
-    return 0.0;
-}
-
-double peakResidentMegabytes()
-{
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
-// The Run button of a project of state.range(0) checked nodes (a multiple of
-// the sample's four), then the refresh of every pane and the paint of all
-// three: the whole road from the click to the charts drawn.
-void BM_RunRoadAndAllPanes(benchmark::State& state)
+void BM_RunRoad20NodesAndAllPanes(benchmark::State& state)
 {
     offscreenApplication();
-    const int nodeCount = static_cast<int>(state.range(0));
-    const auto nodes = sampleNodes(nodeCount / kSampleNodes);
+    const auto nodes = sampleNodes();
     if (!nodes) {
         state.SkipWithError("the sample input could not be read");
         return;
@@ -159,14 +139,69 @@ void BM_RunRoadAndAllPanes(benchmark::State& state)
         document.refreshAllViews();
         QApplication::processEvents();
     }
-    if (nodes->size() != nodeCount || !(nodes->node(nodeCount - 1)->thrust.thrust_force > 0.0))
-        state.SkipWithError("the run left no results");
     if (chart.chart()->layout().points.empty())
         state.SkipWithError("the chart shows no curve");
+}
+BENCHMARK(BM_RunRoad20NodesAndAllPanes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The process's resident memory now and at its peak, in MB.
+double residentMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    return 0.0;
+}
+
+double peakResidentMegabytes()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// What the user waits for after pressing Run on a project of 300 checked
+// nodes: the run with its progress bar, the three result files read, the
+// refresh of the panes that the run asks for, and their paint.
+void BM_NodeListRun300NodesWithPanes(benchmark::State& state)
+{
+    offscreenApplication();
+    const auto nodes = sampleNodes(kLargeSampleRepeats);
+    if (!nodes) {
+        state.SkipWithError("the sample input could not be read");
+        return;
+    }
+    for (int i = 0; i < nodes->size(); ++i)
+        nodes->node(i)->setCheck(true);
+    halvo::core::CHalvoDoc document;
+    document.setData(nodes);
+    halvo::ui::CNodesList list(nullptr, &document);
+    halvo::ui::CTablesForm tables(nullptr, &document);
+    halvo::ui::CGraphicsForm chart(nullptr, &document);
+    list.resize(300, 600);
+    tables.resize(1000, 300);
+    chart.resize(1000, 500);
+    list.show();
+    tables.show();
+    chart.show();
+    QApplication::processEvents();
+    auto* run = list.findChild<QPushButton*>(QStringLiteral("run"));
+
+    const SilencedStandardOutput silenced;
+    for (auto _ : state) {
+        run->click();
+        QApplication::processEvents();
+    }
+    const int last = nodes->size() - 1;
+    if (nodes->size() != 4 * kLargeSampleRepeats || !(nodes->node(last)->thrust.thrust_force > 0.0))
+        state.SkipWithError("the run left no results");
+    if (chart.chart()->layout().points.empty() || nodes->resultLisString().isEmpty())
+        state.SkipWithError("the chart or the listing is empty");
     state.counters["resident_MB"] = residentMegabytes();
     state.counters["peak_MB"] = peakResidentMegabytes();
 }
-BENCHMARK(BM_RunRoadAndAllPanes)->Arg(20)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_NodeListRun300NodesWithPanes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // `count` checked nodes of every rupture type with input values and results.
 std::shared_ptr<halvo::core::CNodes> checkedNodes(int count) {
