@@ -161,6 +161,14 @@ double peakResidentMegabytes()
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+// One press of Run and the paint of all it changed; kept out of line so that
+// an instruction count (valgrind --toggle-collect) can take it alone.
+[[gnu::noinline]] void pressRunAndPaint(QPushButton* run)
+{
+    run->click();
+    QApplication::processEvents();
+}
+
 // What the user waits for after pressing Run on a project of 300 checked
 // nodes: the run with its progress bar, the three result files read, the
 // refresh of the panes that the run asks for, and their paint.
@@ -189,10 +197,8 @@ void BM_NodeListRun300NodesWithPanes(benchmark::State& state)
     auto* run = list.findChild<QPushButton*>(QStringLiteral("run"));
 
     const SilencedStandardOutput silenced;
-    for (auto _ : state) {
-        run->click();
-        QApplication::processEvents();
-    }
+    for (auto _ : state)
+        pressRunAndPaint(run);
     const int last = nodes->size() - 1;
     if (nodes->size() != 4 * kLargeSampleRepeats || !(nodes->node(last)->thrust.thrust_force > 0.0))
         state.SkipWithError("the run left no results");
