@@ -1,4 +1,5 @@
-// The program's windows on the offscreen platform. The Run road of a project
+// The program's windows on the offscreen platform (or the one that
+// QT_QPA_PLATFORM names). The Run road of a project
 // of 20 nodes through the node list pane with the real library (input file,
 // run, results read into the nodes, case files removed, progress shown),
 // followed by the refresh of the list; the same run followed by the refresh
@@ -42,7 +43,10 @@ QApplication& offscreenApplication()
     static char* argv[] = {name, nullptr};
     static QTemporaryDir runtime;
     static std::unique_ptr<QApplication> application = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Offscreen unless a platform is named, e.g. xcb in an xvfb-run session,
+        // where every paint reaches an X server as it does for the user.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
         return std::make_unique<QApplication>(argc, argv);
     }();
