@@ -84,9 +84,9 @@ bool CNodes::loadResults(const QString& resPath) {
 
 void CNodes::readOtherResultFiles(const QString& resPath) {
     try {
-        const auto readInto = [&resPath](const char* extension, QString& text) {
+        const auto readInto = [&resPath](const char* extension, QByteArray& text) {
             const QString path = caseFilePath(resPath, extension);
-            if (path.isEmpty() || !readTextFile(path, text))
+            if (path.isEmpty() || !readTextBytes(path, text))
                 showMessage(kOpenFailed, kErrorCaption, MessageIcon::None);
         };
         readInto(".LIS", m_resultLis);
@@ -95,5 +95,9 @@ void CNodes::readOtherResultFiles(const QString& resPath) {
         showMessage(kLoadFailed, kErrorCaption, MessageIcon::None);
     }
 }
+
+QString CNodes::resultLisString() const { return decodeText(m_resultLis); }
+
+QString CNodes::resultPloString() const { return decodeText(m_resultPlo); }
 
 }  // namespace halvo::core
