@@ -1,6 +1,6 @@
 // The Halvo program.
 
-#include "app/ui/halvo_app.h"
+#include "app/ui/frame/halvo_app.h"
 
 int main(int argc, char** argv)
 {

@@ -49,6 +49,9 @@ BENCHMARK_CAPTURE(runState, saturation_by_pressure, Inputs{2, 2, 1.0e6, 0.0, 0})
 // (P,h) and (P,s) where the boundary start ends at no state and the solve
 // starts again from the bracketed state.
 BENCHMARK_CAPTURE(runState, pt_region3_implicit, Inputs{0, 21, 30.0e6, 400.0, 0});
+BENCHMARK_CAPTURE(runState, ph_region3_implicit, Inputs{0, 25, 60.0e6, 2.4e6, 0});
 BENCHMARK_CAPTURE(runState, pt_region3_implicit_liquid_retry, Inputs{0, 21, 70.67e6, 350.000167, 0});
 BENCHMARK_CAPTURE(runState, ph_region3_implicit_retry, Inputs{0, 25, 27239008.3, 1731982.03, 0});
 BENCHMARK_CAPTURE(runState, ps_region3_implicit_retry, Inputs{0, 24, 28147692.2, 3656.77128, 0});
+// Region 5 by (P,s): the zero finder's temperature refined on the equation.
+BENCHMARK_CAPTURE(runState, ps_region5_implicit, Inputs{0, 24, 96961.58, 11563.652, 0});

@@ -26,10 +26,10 @@
 #include "app/core/halvo_doc.h"
 #include "app/core/message_notifier.h"
 #include "app/core/nodes.h"
-#include "app/ui/graphics_form.h"
-#include "app/ui/graphic_ctrl.h"
-#include "app/ui/nodes_list.h"
-#include "app/ui/tables_form.h"
+#include "app/ui/chart_pane/graphic_ctrl.h"
+#include "app/ui/chart_pane/graphics_form.h"
+#include "app/ui/nodes/nodes_list.h"
+#include "app/ui/tables/tables_form.h"
 
 namespace {
 

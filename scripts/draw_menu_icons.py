@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the 18 x 18 menu icons of the main window into app/ui/icons/.
+"""Draws the 18 x 18 menu icons of the main window into app/ui/frame/icons/.
 
 Plain pixel drawing (no imaging library needed); run again after changing a picture."""
 import math
@@ -8,7 +8,7 @@ import struct
 import zlib
 
 SIZE = 18
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app", "ui", "icons")
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app", "ui", "frame", "icons")
 
 
 class Canvas:

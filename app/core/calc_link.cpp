@@ -14,6 +14,7 @@
 
 #include "app/core/error_code_description.h"
 #include "app/core/halvo_dll.h"
+#include "app/core/language_tags.h"
 #include "app/core/message_notifier.h"
 #include "app/core/node.h"
 #include "app/core/nodes.h"
@@ -152,7 +153,8 @@ bool calculateProject(CNodes& nodes, const CalcRunSetup& setup) {
     return true;
 }
 
-bool checkNodeRecord(const CNode& node, ICalcErrorPresenter& presenter, const QString& parentFolder) {
+bool checkNodeRecord(const CNode& node, ICalcErrorPresenter& presenter, const QString& storedLanguageTag,
+                     const QString& parentFolder) {
     const CalcTempFolder folder(parentFolder.isEmpty() ? QDir::tempPath() : parentFolder);
     const QString recordPath = caseFilePath(createUniqueTempFileName(folder.path(), QStringLiteral("calc")), ".tmp");
     if (recordPath.isEmpty()) return false;
@@ -162,13 +164,14 @@ bool checkNodeRecord(const CNode& node, ICalcErrorPresenter& presenter, const QS
     record.close();
 
     const QByteArray encoded = QFile::encodeName(recordPath);
-    const std::int32_t lang = interfaceLanguage() == InterfaceLanguage::English ? 0 : 1;
+    const std::int32_t lang = storedLanguageTag == kEnglishTag ? 0 : 1;
     std::int32_t ierr = 0;
     std::int32_t iwarn = 0;
     ERRORINPUT(encoded.constData(), static_cast<std::int32_t>(encoded.size()), &lang, &ierr, &iwarn);
     if (ierr == 0) return true;
     const QString errorFileText = readErrorFile(recordPath, true);
-    presenter.showCalcError(ErrorCodeDescription::instance().getErrorDescription(ierr, languageTag()), errorFileText);
+    const QString description = ErrorCodeDescription::instance().getErrorDescription(ierr, storedLanguageTag);
+    presenter.showCalcError(description, errorFileText);
     return false;
 }
 

@@ -99,10 +99,13 @@ bool calculateProject(CNodes& nodes, const CalcRunSetup& setup = {});
 
 // The library's check of one node: its record, without line end, as the
 // ".tmp" file of a private folder under `parentFolder` ("" = the system's
-// temporary folder), checked with messages in the interface language. A
-// failure goes to `presenter` with the description of the code and the text
-// of the error file. The folder is removed on every way out. False also when
-// no record file could be written.
-bool checkNodeRecord(const CNode& node, ICalcErrorPresenter& presenter, const QString& parentFolder = {});
+// temporary folder). `storedLanguageTag` is the application's interface
+// language tag as stored: the library writes its messages in English for
+// "en-US" and in Russian for any other tag. A failure goes to `presenter`
+// with the description of the code for that tag and the text of the error
+// file. The folder is removed on every way out. False also when no record
+// file could be written.
+bool checkNodeRecord(const CNode& node, ICalcErrorPresenter& presenter, const QString& storedLanguageTag,
+                     const QString& parentFolder = {});
 
 }  // namespace halvo::core

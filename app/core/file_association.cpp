@@ -9,7 +9,7 @@
 namespace halvo::core {
 namespace {
 
-const QString kDesktopFileName = QStringLiteral("halvo.desktop");
+const QString kDesktopFileName = QLatin1String(kApplicationId) + QStringLiteral(".desktop");
 const QString kMimeFileName = QStringLiteral("halvo-halvoprj.xml");
 constexpr int kToolTimeoutMs = 5000;
 

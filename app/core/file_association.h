@@ -10,6 +10,10 @@
 namespace halvo::core {
 
 inline constexpr const char* kProjectMimeType = "application/x-halvoprj";
+// The program's application id: Qt's desktop file name, which the desktop
+// uses to match the program's windows to its desktop entry, and so also the
+// name of that entry ("Orvenna.Halvo.2.0.desktop").
+inline constexpr const char* kApplicationId = "Orvenna.Halvo.2.0";
 
 // The desktop entry's Exec line for the program: the path in double quotes
 // (with '"', '`', '$' and '\' escaped, '%' doubled) followed by " %f".

@@ -16,7 +16,12 @@ InterfaceLanguage interfaceLanguage();
 namespace stringid {
 inline constexpr unsigned kOleInitializationFailed = 100;
 inline constexpr unsigned kApplicationTitle = 57344;
-inline constexpr unsigned kUntitled = 57345;
+// The status bar: the idle text of the message area and the lock-key indicators.
+inline constexpr unsigned kIdleMessage = 57345;
+inline constexpr unsigned kIndicatorCapsLock = 59137;
+inline constexpr unsigned kIndicatorNumLock = 59138;
+inline constexpr unsigned kIndicatorScrollLock = 59139;
+inline constexpr unsigned kUntitled = 61440;
 inline constexpr unsigned kCreateSplitterError = 61446;
 // The node list's columns.
 inline constexpr unsigned kNodeIdColumn = 61450;

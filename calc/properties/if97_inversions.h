@@ -3,6 +3,8 @@
 // by entropy or enthalpy, the wet state by entropy and dryness, region 5 by
 // (p, h) or (p, s), region 3 by (p, T), (p, h) or (p, s). P in Pa, T in degC.
 // Each driver stores its targets in IF97TGT and solves with the numerical kit.
+// The region 5 temperature is then refined on the equation to a microkelvin,
+// the region 3 density by (p, T) to the rounding level of the equation.
 // Failures are reported through WSPERR: 704 when a zero finder stops at its
 // iteration limit, 701/702/703 when the system solver of the region 3 (p, h)
 // and (p, s) inversions fails; the outputs are then not written (V of the

@@ -14,6 +14,16 @@ constexpr ZeroFinderSettings kDensitySettings{1e-4, 1e-6, 1e-4, 1e-4, 100};
 constexpr double kCriticalTemperatureCelsius = kCriticalTemperature - kKelvinOffset;
 constexpr double kRegion13Temperature = 350.0;  // degC
 
+// Newton steps on p3(rho, T) = p at fixed T take the zero finder's root,
+// which meets the pressure only to 1e-4 (near the critical point that is
+// most of a percent in density), on to the rounding level of the equation:
+// until the pressure is met to this relative residual or a step changes the
+// density by less than this fraction of it. Two or three steps usually do;
+// the limit leaves room for the slow convergence at the critical point.
+constexpr double kPolishedPressureResidual = 1e-13;
+constexpr double kPolishedDensityStep = 1e-12;
+constexpr int kMaxPolishSteps = 50;
+
 // Bisection on an isobar stops when the temperature interval is this narrow;
 // the system solver takes the state on from there.
 constexpr double kBisectionWidth = 1e-2;  // K
@@ -37,6 +47,27 @@ bool onSide(const If97State& st, double p, DensitySide side)
     }
     return liquid == (p >= if97SaturationPressure(st.t));
 }
+
+// The root of p3(rho, t) = p that Newton's method reaches from rho, at the
+// rounding level of the equation; nothing when an iterate is not
+// mechanically stable (the step would lead away from the root, as from a
+// density next to a spinodal whose pressure stays short of p) or the steps
+// do not settle within the limit.
+std::optional<If97State> polishedDensityRoot(double p, double t, double rho)
+{
+    bool settled = false;
+    for (int step = 0; step <= kMaxPolishSteps; ++step) {
+        const If97State st = if97Region3(rho, t);
+        if (!isFinite(st) || !(st.drhodpAtConstantTemperature > 0.0)) return std::nullopt;
+        const double residual = p - st.p;
+        if (settled || std::fabs(residual) <= kPolishedPressureResidual * p) return st;
+        const double change = residual * st.drhodpAtConstantTemperature;
+        rho += change;
+        if (!(rho > 0.0)) return std::nullopt;
+        settled = std::fabs(change) <= kPolishedDensityStep * rho;
+    }
+    return std::nullopt;
+}
 }  // namespace
 
 bool isRegion3StateAt(const If97State& st, double p, DensitySide side)
@@ -55,29 +86,60 @@ double region3LiquidStartDensity(double p)
     return 1.0 / if97Region1(p, kRegion13Temperature).v;
 }
 
-std::optional<If97State> region3StateFrom(double p, double t, double rhoStart, DensitySide side)
+namespace {
+// Whether a density that the zero finder leaves is taken on to the root, or
+// taken as found (within the root tolerance of the pressure).
+enum class Root { Polished, AsFound };
+
+std::optional<If97State> stateFrom(double p, double t, double rhoStart, DensitySide side,
+                                   Root root)
 {
     IF97TGT.r3pt = {p, t};
     double rho = 0.0;
     if (!tryFindZero([](double x) { return IF97R3PTF(x); }, kDensitySettings, rhoStart, rho))
         return std::nullopt;
-    const If97State st = if97Region3(rho, t);
-    if (!isRegion3StateAt(st, p, side)) return std::nullopt;
+    const auto st = root == Root::Polished ? polishedDensityRoot(p, t, rho)
+                                           : std::optional<If97State>(if97Region3(rho, t));
+    if (!st || !isRegion3StateAt(*st, p, side)) return std::nullopt;
     return st;
+}
+
+std::optional<If97State> stateAt(double p, double t, DensitySide side, Root root)
+{
+    if (auto st = stateFrom(p, t, region3VapourStartDensity(p), side, root)) return st;
+    return stateFrom(p, t, region3LiquidStartDensity(p), side, root);
+}
+
+// The saturated state of one side: the root at the saturation temperature.
+// Within about 0.1 MPa below the critical pressure the isotherm of that
+// temperature stays just short of the pressure on the vapour side (the
+// six-digit region 3 equation's own saturation line lies a little off the
+// saturation equation's); where it comes within the root tolerance, the
+// density of its nearest approach stands for the vapour end of the isobar's
+// two-phase step.
+std::optional<If97State> saturatedState(double p, double tSat, DensitySide side)
+{
+    if (auto st = stateAt(p, tSat, side, Root::Polished)) return st;
+    return stateAt(p, tSat, side, Root::AsFound);
+}
+}  // namespace
+
+std::optional<If97State> region3StateFrom(double p, double t, double rhoStart, DensitySide side)
+{
+    return stateFrom(p, t, rhoStart, side, Root::Polished);
 }
 
 std::optional<If97State> region3StateAt(double p, double t, DensitySide side)
 {
-    if (auto st = region3StateFrom(p, t, region3VapourStartDensity(p), side)) return st;
-    return region3StateFrom(p, t, region3LiquidStartDensity(p), side);
+    return stateAt(p, t, side, Root::Polished);
 }
 
 std::optional<Region3Saturation> region3Saturation(double p)
 {
     const double tSat = if97SaturationTemperature(p);
-    const auto liquid = region3StateAt(p, tSat, DensitySide::Liquid);
+    const auto liquid = saturatedState(p, tSat, DensitySide::Liquid);
     if (!liquid) return std::nullopt;
-    const auto vapour = region3StateAt(p, tSat, DensitySide::Vapour);
+    const auto vapour = saturatedState(p, tSat, DensitySide::Vapour);
     if (!vapour) return std::nullopt;
     return Region3Saturation{*liquid, *vapour};
 }

@@ -33,7 +33,9 @@ double region3VapourStartDensity(double p);
 double region3LiquidStartDensity(double p);
 
 // The region 3 state at (p, t) whose density the zero finder reaches from
-// rhoStart, if it is a state on the given side (nothing is reported).
+// rhoStart and Newton's method then takes to the rounding level of the
+// equation, if that converges to a state on the given side (nothing is
+// reported).
 std::optional<If97State> region3StateFrom(double p, double t, double rhoStart, DensitySide side);
 
 // The region 3 state at (p, t): from the vapour start, then the liquid start.
@@ -41,7 +43,9 @@ std::optional<If97State> region3StateAt(double p, double t, DensitySide side);
 
 // Saturated liquid and vapour of region 3 at a pressure above the saturation
 // pressure of 350 degC and up to the critical pressure, at its saturation
-// temperature; nothing where the two densities cannot be told apart.
+// temperature (on a side where the isotherm stays just short of the
+// pressure, its nearest approach within the root tolerance); nothing where
+// the two densities cannot be told apart.
 struct Region3Saturation {
     If97State liquid;
     If97State vapour;

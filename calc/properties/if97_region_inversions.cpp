@@ -10,6 +10,7 @@
 #include "calc/properties/if97_region3_states.h"
 #include "calc/properties/if97_solve.h"
 #include "calc/properties/if97_state_outputs.h"
+#include "calc/properties/if97_temperature_refinement.h"
 #include "calc/properties/property_records.h"
 
 namespace halvo::properties {
@@ -19,6 +20,7 @@ constexpr if97::ZeroFinderSettings kZeroSettings{1e-4, 1e-6, 1e-4, 1e-4, 100};
 constexpr double kSystemErrrel = 1e-5;
 constexpr int kSystemItmax = 100;
 
+constexpr int kRegion5 = 5;
 constexpr double kRegion5Guess = 1073.15;  // degC
 
 constexpr double kRegion13Temperature = 350.0;  // degC, lowest temperature of region 3
@@ -54,27 +56,40 @@ using Region5Residual = double (*)(const double&);
 using Region3Residual = void (*)(std::span<const double>, std::span<double>, int);
 
 // Region 5 at pressure P: T from the residual, whose target the caller has
-// stored in IF97TGT, then the state at (P, T).
-void solveRegion5(Region5Residual residual, int inputCode, double p, double& T, double& G,
-                  double& V, double& U, double& S, double& H, double& CP, double& CV, double& W)
+// stored in IF97TGT, then refined on the region 5 equation (the zero finder
+// stops once the relative residual is below 1e-4, a kelvin in entropy), then
+// the state at (P, T). 704 when either finds no temperature.
+void solveRegion5(Region5Residual residual, int inputCode, double p, double target, bool byEntropy,
+                  double& T, double& G, double& V, double& U, double& S, double& H, double& CP,
+                  double& CV, double& W)
 {
     double t = 0.0;
     if (!if97::findZero([residual](double x) { return residual(x); }, kZeroSettings,
                         kRegion5Guess, t, kImplicitPhase, inputCode))
         return;
-    T = t;
-    writeGibbsState(if97Region5(p, t), G, V, U, S, H, CP, CV, W);
+    const auto st = if97::refinedGibbsState(kRegion5, p, target, t, byEntropy);
+    if (!st) {
+        if97::reportZeroFinderFailure(kImplicitPhase, inputCode);
+        return;
+    }
+    T = st->t;
+    writeGibbsState(*st, G, V, U, S, H, CP, CV, W);
 }
 
 // A root of the region 3 system is a state of region 3 when the equation
 // gives a physical state at P there, between 350 degC and the 2-3 boundary
-// temperature, whose enthalpy or entropy meets the target.
+// temperature, whose enthalpy or entropy meets the target. A root above the
+// boundary temperature whose value lies below the region 2 value there is
+// one in the gap that the six-digit tables leave between the two equations
+// on the boundary (see the region search), and is taken as well.
 std::optional<If97State> region3Root(const double (&x)[2], double p, double target,
                                      if97::StateQuantity quantity)
 {
     const If97State st = if97Region3(x[0], x[1]);
-    const bool inRegion = st.t >= kRegion13Temperature - kRegionTemperatureSlack &&
-                          st.t <= if97B23Temperature(p) + kRegionTemperatureSlack;
+    const double t23 = if97B23Temperature(p);
+    const bool belowBoundary = st.t <= t23 + kRegionTemperatureSlack ||
+                               quantity(st) <= quantity(if97Region2(p, t23));
+    const bool inRegion = st.t >= kRegion13Temperature - kRegionTemperatureSlack && belowBoundary;
     if (!inRegion || !if97::isRegion3StateAt(st, p, if97::DensitySide::FromPressure) ||
         !(std::fabs(1.0 - target / quantity(st)) <= if97::kRegion3RootTolerance))
         return std::nullopt;
@@ -159,14 +174,14 @@ void IF97T5PH(const double& P, double& H, double& T, double& G, double& /*F*/, d
               double& U, double& S, double& CP, double& CV, double& W)
 {
     IF97TGT.t5ph = {P, H};
-    solveRegion5(IF97T5PHF, kInputCodePH, P, T, G, V, U, S, H, CP, CV, W);
+    solveRegion5(IF97T5PHF, kInputCodePH, P, H, false, T, G, V, U, S, H, CP, CV, W);
 }
 
 void IF97T5PS(const double& P, double& S, double& T, double& G, double& /*F*/, double& V,
               double& U, double& H, double& CP, double& CV, double& W)
 {
     IF97TGT.t5ps = {P, S};
-    solveRegion5(IF97T5PSF, kInputCodePS, P, T, G, V, U, S, H, CP, CV, W);
+    solveRegion5(IF97T5PSF, kInputCodePS, P, S, true, T, G, V, U, S, H, CP, CV, W);
 }
 
 void IF97R3PT(double& P, const double& T, double& /*G*/, double& F, double& V, double& U,

@@ -1,6 +1,8 @@
 // Region of a (p, T), (p, h) or (p, s) state for the implicit phase.
 #include "calc/properties/if97_region_search.h"
 
+#include <cmath>
+
 #include "calc/properties/if97_backward.h"
 #include "calc/properties/if97_basic.h"
 #include "calc/properties/if97_input_codes.h"
@@ -24,6 +26,9 @@ constexpr double kRegion5MaxTemperature = 2000.0;      // degC (2273.15 K)
 constexpr double kSubregion2aMaxPressure = 4e6;        // Pa
 constexpr double kSubregion2bMinPressureForBC = 6.55e6;  // Pa, 2b below it whatever the enthalpy
 constexpr double kSubregion2bcEntropy = 5850.0;        // J/(kg K)
+// Relative distance below the region 2 value on the 2-3 boundary beyond which
+// a state lies below the region 3 value there too: ten times the largest gap.
+constexpr double kBoundaryGapBound = 1e-3;
 
 // Which quantity a (p, h) or (p, s) search compares.
 enum class Given { Enthalpy, Entropy };
@@ -40,14 +45,34 @@ void reportWetState(Given given, double liquid, double vapour, double x)
            liquid, vapour, x);
 }
 
+// The six-digit tables leave the region 3 and region 2 equations slightly
+// apart on the 2-3 boundary: at most pressures the region 3 value there lies
+// below the region 2 one, and a state between the two has its region 3 root
+// above the boundary temperature and its region 2 root below it. True for
+// such a state whose value lies nearer the region 2 value, so that the root
+// taken lies at most half the gap outside its region.
+bool nearerRegion2InBoundaryGap(double p, double t23, double x, double region2Value, Given given)
+{
+    // Cheap test first: the gap is at most about 1e-4 of the value (213 J/kg
+    // in h, 0.26 J/(kg K) in s between 16.5 and 100 MPa).
+    if (region2Value - x > kBoundaryGapBound * std::fabs(region2Value)) return false;
+    const auto region3 = if97::region3StateAt(p, t23, if97::DensitySide::FromPressure);
+    if (!region3) return false;
+    const double region3Value = quantity(*region3, given);
+    return x > region3Value && region2Value - x < x - region3Value;
+}
+
 // Above the saturation pressure of 350 degC the states between region 1 at
-// 350 degC and region 2 on the 2-3 boundary belong to region 3, outside the
-// two-phase range that the region 3 saturated states bound (up to the
-// critical pressure). 0 after reporting a wet state.
+// 350 degC and region 2 on the 2-3 boundary belong to region 3 (apart from
+// the upper part of the gap on the boundary, which goes to region 2),
+// outside the two-phase range that the region 3 saturated states bound (up
+// to the critical pressure). 0 after reporting a wet state.
 int searchAbove13Boundary(double p, double x, Given given)
 {
     if (x <= quantity(if97Region1(p, kRegion13Temperature), given)) return 1;
-    if (x > quantity(if97Region2(p, if97B23Temperature(p)), given)) return 2;
+    const double t23 = if97B23Temperature(p);
+    const double region2Value = quantity(if97Region2(p, t23), given);
+    if (x > region2Value || nearerRegion2InBoundaryGap(p, t23, x, region2Value, given)) return 2;
     if (p > kCriticalPressure) return 3;
     // Where the saturated densities cannot be told apart (at the critical
     // point) the two-phase range is empty.

@@ -19,7 +19,8 @@ void IF97RGPT(const double& P, const double& T, int& REGION);
 // Reports 3004 inside the two-phase region. Above the saturation pressure of
 // 350 degC the states between region 1 at 350 degC and region 2 on the 2-3
 // boundary are region 3, apart from the two-phase range up to the critical
-// pressure.
+// pressure and from the upper part of the gap between the region 3 and
+// region 2 values on the boundary (region 2: the nearer region's value).
 void IF97RGPH(const double& P, const double& H, int& REGION, int& SUBREGION);
 // Reports 2003 inside the two-phase region; region 3 as by (p, h).
 void IF97RGPS(const double& P, const double& S, int& REGION, int& SUBREGION);

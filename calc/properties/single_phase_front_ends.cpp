@@ -1,9 +1,5 @@
 #include "calc/properties/single_phase_front_ends.h"
 
-#include <algorithm>
-#include <cmath>
-#include <optional>
-
 #include "calc/properties/if97_backward.h"
 #include "calc/properties/if97_basic.h"
 #include "calc/properties/if97_input_codes.h"
@@ -11,6 +7,7 @@
 #include "calc/properties/if97_region_search.h"
 #include "calc/properties/if97_solve.h"
 #include "calc/properties/if97_state_outputs.h"
+#include "calc/properties/if97_temperature_refinement.h"
 #include "calc/properties/property_records.h"
 #include "calc/properties/saturation_front_ends.h"
 #include "calc/properties/wsperr.h"
@@ -28,80 +25,6 @@ constexpr double kSteamPropertyTolerance = 0.999;      // times h'' or s''
 constexpr double kSubregion2aCeiling = 4.0e6;          // Pa
 constexpr double kSubregion2bcPressure = 6.55e6;       // Pa, (p, h) split
 constexpr double kSubregion2bcEntropy = 5850.0;        // J/(kg K), (p, s) split
-
-// Newton refinement of the backward temperature: the backward equations are
-// good to about 10 mK; the refined temperature to within a microkelvin,
-// which one Newton step from the backward value usually reaches.
-constexpr double kRefinementTolerance = 1.0e-6;  // K
-// Enough steps for bisection over the whole temperature range down to the
-// tolerance, should Newton steps be refused all the way.
-constexpr int kRefinementMaxSteps = 60;
-// The temperatures between which the refinement looks for the state: the
-// upper end of IF97, and a lower end below 0 degC that leaves room for
-// slightly supercooled liquid.
-constexpr double kLowestRefinedTemperature = -50.0;   // degC
-constexpr double kHighestRefinedTemperature = 2000.0;  // degC
-// Where a backward equation far outside its range gives a temperature at
-// which the equation has no physical state, the refinement starts from a
-// temperature where it has one at every pressure: cold liquid, hot steam.
-constexpr double kLiquidFallbackStart = 0.0;    // degC
-constexpr double kSteamFallbackStart = 2000.0;  // degC
-
-If97State gibbsState(int region, double p, double t) {
-    return region == 1 ? if97Region1(p, t) : if97Region2(p, t);
-}
-
-// A state that the equation gives where it describes water or steam.
-bool isPhysical(const If97State& st) {
-    return std::isfinite(st.v) && std::isfinite(st.h) && std::isfinite(st.s) &&
-           std::isfinite(st.cp) && std::isfinite(st.cv) && std::isfinite(st.w) && st.v > 0.0 &&
-           st.cp > 0.0;
-}
-
-// The state of region 1 or 2 at pressure p whose enthalpy (byEntropy false)
-// or entropy (true) is `target`, by Newton iteration on T from `guess`:
-// dh/dT = cp and ds/dT = cp/T at constant pressure, so the quantity rises
-// with T. The iterates keep a bracket of the state within the refined range:
-// a Newton step that leaves it is replaced by bisection, and a step to a
-// temperature where the equation gives no physical state is halved back
-// towards the last iterate (that temperature then bounds the bracket). The
-// state returned is the first whose next Newton step would be below the
-// tolerance; nothing when no temperature of the range gives the target.
-std::optional<If97State> refinedState(int region, double p, double target, double guess,
-                                      bool byEntropy) {
-    double low = kLowestRefinedTemperature;
-    double high = kHighestRefinedTemperature;
-    double t = std::clamp(guess, low, high);
-    If97State state = gibbsState(region, p, t);
-    if (!isPhysical(state)) {
-        t = region == 1 ? kLiquidFallbackStart : kSteamFallbackStart;
-        state = gibbsState(region, p, t);
-        if (!isPhysical(state)) return std::nullopt;
-    }
-    for (int step = 0; step < kRefinementMaxSteps; ++step) {
-        const double residual = (byEntropy ? state.s : state.h) - target;
-        (residual > 0.0 ? high : low) = t;
-        const double slope = byEntropy ? state.cp / (t + kKelvinOffset) : state.cp;
-        const double dt = residual / slope;
-        if (std::fabs(dt) <= kRefinementTolerance) {
-            state.t = t;
-            return state;
-        }
-        if (high - low <= kRefinementTolerance) break;
-        double next = t - dt;
-        if (!(next > low && next < high)) next = 0.5 * (low + high);
-        If97State nextState = gibbsState(region, p, next);
-        while (!isPhysical(nextState) && std::fabs(next - t) > kRefinementTolerance) {
-            (next < t ? low : high) = next;
-            next = 0.5 * (next + t);
-            nextState = gibbsState(region, p, next);
-        }
-        if (!isPhysical(nextState)) break;
-        t = next;
-        state = nextState;
-    }
-    return std::nullopt;
-}
 
 double region2BackwardTemperatureByEnthalpy(int subregion, double p, double h) {
     if (subregion == kSubregion2a) return if97T2aph(p, h);
@@ -137,7 +60,7 @@ bool explicitPressureAccepted(int phase, int icode, double p) {
 bool regionStateByEnthalpy(int region, int subregion, double p, double h, double& T, double& G,
                            double& V, double& U, double& S, double& CP, double& CV, double& W) {
     const double guess = region == 1 ? if97T1ph(p, h) : region2BackwardTemperatureByEnthalpy(subregion, p, h);
-    const auto state = refinedState(region, p, h, guess, false);
+    const auto state = if97::refinedGibbsState(region, p, h, guess, false);
     if (!state) return false;
     double unusedH = 0.0;
     T = state->t;
@@ -151,7 +74,7 @@ bool regionStateByEntropy(int region, int subregion, double p, double s, double&
                           double& V, double& U, double& S, double& H, double& CP, double& CV,
                           double& W) {
     const double guess = region == 1 ? if97T1ps(p, s) : region2BackwardTemperatureByEntropy(subregion, p, s);
-    const auto state = refinedState(region, p, s, guess, true);
+    const auto state = if97::refinedGibbsState(region, p, s, guess, true);
     if (!state) return false;
     T = state->t;
     writeGibbsState(*state, G, V, U, S, H, CP, CV, W);
@@ -179,7 +102,7 @@ void WSPPT(const int& PHASE, double& P, const double& T, double& G, double& F, d
             WSPERR(PHASE, kInputCodePT, 1003, tsat, 0.0, T);
             return;
         }
-        writeGibbsState(gibbsState(PHASE, P, T), G, V, U, S, H, CP, CV, W);
+        writeGibbsState(if97::gibbsRegionState(PHASE, P, T), G, V, U, S, H, CP, CV, W);
         return;
     }
     if (PHASE != kImplicitPhase) return;
@@ -201,7 +124,7 @@ void WSPPH(const int& PHASE, double& P, double& H, double& T, double& G, double&
     if (PHASE == kLiquidPhase || PHASE == kSteamPhase) {
         if (!explicitPressureAccepted(PHASE, kInputCodePH, P)) return;
         const double tsat = if97SaturationTemperature(P);
-        const double hsat = gibbsState(PHASE, P, tsat).h;
+        const double hsat = if97::gibbsRegionState(PHASE, P, tsat).h;
         if (PHASE == kLiquidPhase && H > kLiquidPropertyTolerance * hsat) {
             WSPERR(PHASE, kInputCodePH, 3002, hsat, 0.0, H);
             return;
@@ -237,7 +160,7 @@ void WSPPS(const int& PHASE, double& P, double& S, double& T, double& G, double&
     if (PHASE == kLiquidPhase || PHASE == kSteamPhase) {
         if (!explicitPressureAccepted(PHASE, kInputCodePS, P)) return;
         const double tsat = if97SaturationTemperature(P);
-        const double ssat = gibbsState(PHASE, P, tsat).s;
+        const double ssat = if97::gibbsRegionState(PHASE, P, tsat).s;
         if (PHASE == kLiquidPhase && S > kLiquidPropertyTolerance * ssat) {
             WSPERR(PHASE, kInputCodePS, 2002, ssat, 0.0, S);
             return;

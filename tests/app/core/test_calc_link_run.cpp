@@ -234,31 +234,36 @@ protected:
 TEST_F(NodeRecordCheck, PassingNodeShowsNothingAndLeavesNothing) {
     CNode node;
     test::makeValidSteamNode(node);
-    EXPECT_TRUE(checkNodeRecord(node, presenter, parent.path()));
+    EXPECT_TRUE(checkNodeRecord(node, presenter, QStringLiteral("en-US"), parent.path()));
     EXPECT_TRUE(presenter.shown.empty());
     EXPECT_TRUE(folderIsEmpty());
 }
 
-TEST_F(NodeRecordCheck, FailingNodeGoesToTheGivenPresenterInTheInterfaceLanguage) {
+TEST_F(NodeRecordCheck, FailingNodeGoesToTheGivenPresenterInTheStoredLanguage) {
     CNode node;
     test::makeValidSteamNode(node);
     node.length = 50.0;  // passes the program's check, not the library's
     ASSERT_TRUE(node.isValid());
+    // The library's texts are English only for "en-US"; the description follows the
+    // interface, which is English for every tag but "ru-RU".
     struct Case {
-        InterfaceLanguage language;
+        const char* storedTag;
         const char* description;
         const char* heading;
     };
-    for (const Case& c : {Case{InterfaceLanguage::English, "Pipe length invalid", " INPUT ERRORS AND WARNINGS"},
-                          Case{InterfaceLanguage::Russian, "Недопустимая длина трубы",
-                               " ОШИБКИ И ПРЕДУПРЕЖДЕНИЯ ПРИ ВВОДЕ ИСХОДНЫХ ДАННЫХ"}}) {
-        test::InterfaceLanguageGuard guard(c.language);
+    const char* const english = "Pipe length invalid";
+    const char* const russian = "Недопустимая длина трубы";
+    const char* const englishHeading = " INPUT ERRORS AND WARNINGS";
+    const char* const russianHeading = " ОШИБКИ И ПРЕДУПРЕЖДЕНИЯ ПРИ ВВОДЕ ИСХОДНЫХ ДАННЫХ";
+    for (const Case& c : {Case{"en-US", english, englishHeading}, Case{"ru-RU", russian, russianHeading},
+                          Case{"de-DE", english, russianHeading}, Case{"en-us", english, russianHeading},
+                          Case{"", english, russianHeading}}) {
         presenter.shown.clear();
-        EXPECT_FALSE(checkNodeRecord(node, presenter, parent.path()));
-        ASSERT_EQ(presenter.shown.size(), 1u);
-        EXPECT_EQ(presenter.shown[0].description, QString::fromUtf8(c.description));
+        EXPECT_FALSE(checkNodeRecord(node, presenter, QString::fromLatin1(c.storedTag), parent.path())) << c.storedTag;
+        ASSERT_EQ(presenter.shown.size(), 1u) << c.storedTag;
+        EXPECT_EQ(presenter.shown[0].description, QString::fromUtf8(c.description)) << c.storedTag;
         EXPECT_TRUE(presenter.shown[0].errorFileText.contains(QString::fromUtf8(c.heading)))
-            << presenter.shown[0].errorFileText.toStdString();
+            << c.storedTag << ": " << presenter.shown[0].errorFileText.toStdString();
         EXPECT_TRUE(folderIsEmpty());
     }
     EXPECT_TRUE(installed.shown.empty()) << "the installed presenter is not used";
@@ -267,7 +272,8 @@ TEST_F(NodeRecordCheck, FailingNodeGoesToTheGivenPresenterInTheInterfaceLanguage
 TEST_F(NodeRecordCheck, NoFolderNoCheck) {
     CNode node;
     test::makeValidSteamNode(node);
-    EXPECT_FALSE(checkNodeRecord(node, presenter, QDir(parent.path()).filePath(QStringLiteral("missing/deeper"))));
+    EXPECT_FALSE(checkNodeRecord(node, presenter, QStringLiteral("en-US"),
+                                 QDir(parent.path()).filePath(QStringLiteral("missing/deeper"))));
     EXPECT_TRUE(presenter.shown.empty());
 }
 

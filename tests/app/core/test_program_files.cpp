@@ -21,7 +21,7 @@ class AssociationTest : public ::testing::Test {
 protected:
     AssociationTest() : m_saved(qgetenv("XDG_DATA_HOME")) { qputenv("XDG_DATA_HOME", QFile::encodeName(data.path())); }
     ~AssociationTest() override { qputenv("XDG_DATA_HOME", m_saved); }
-    QString desktopFile() const { return data.path() + QStringLiteral("/applications/halvo.desktop"); }
+    QString desktopFile() const { return data.path() + QStringLiteral("/applications/Orvenna.Halvo.2.0.desktop"); }
     QString mimeFile() const { return data.path() + QStringLiteral("/mime/packages/halvo-halvoprj.xml"); }
 
     QTemporaryDir data;

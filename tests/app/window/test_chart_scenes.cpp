@@ -12,10 +12,10 @@
 #include <optional>
 
 #include "app/core/halvo_doc.h"
-#include "app/ui/graphic_ctrl.h"
-#include "app/ui/graphics_form.h"
-#include "app/ui/line_style_dialog.h"
-#include "app/ui/main_frame.h"
+#include "app/ui/chart_pane/graphic_ctrl.h"
+#include "app/ui/chart_pane/graphics_form.h"
+#include "app/ui/chart_pane/line_style_dialog.h"
+#include "app/ui/frame/main_frame.h"
 #include "tests/app/window/window_test_support.h"
 
 namespace halvo::window_test {

@@ -5,8 +5,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "app/ui/about_dlg.h"
-#include "app/ui/main_frame.h"
+#include "app/ui/frame/about_dlg.h"
+#include "app/ui/frame/main_frame.h"
 #include "tests/app/window/window_test_support.h"
 
 namespace halvo::window_test {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ui/main_frame.h"
+#include "app/ui/frame/main_frame.h"
 #include "tests/app/window/window_test_support.h"
 
 namespace halvo::window_test {

@@ -8,10 +8,10 @@
 
 #include "app/core/halvo_doc.h"
 #include "app/core/nodes.h"
-#include "app/ui/halvo_app.h"
-#include "app/ui/main_frame.h"
-#include "app/ui/node_parameters_dialog.h"
-#include "app/ui/nodes_list.h"
+#include "app/ui/frame/halvo_app.h"
+#include "app/ui/frame/main_frame.h"
+#include "app/ui/nodes/node_parameters_dialog.h"
+#include "app/ui/nodes/nodes_list.h"
 #include "tests/app/window/window_test_support.h"
 
 namespace halvo::window_test {

@@ -9,10 +9,10 @@
 #include <QTimer>
 
 #include "app/core/halvo_doc.h"
-#include "app/ui/main_frame.h"
-#include "app/ui/result_listings_dialog.h"
-#include "app/ui/table_ctrl.h"
-#include "app/ui/tables_form.h"
+#include "app/ui/frame/main_frame.h"
+#include "app/ui/tables/result_listings_dialog.h"
+#include "app/ui/tables/table_ctrl.h"
+#include "app/ui/tables/tables_form.h"
 #include "tests/app/window/window_test_support.h"
 
 namespace halvo::window_test {

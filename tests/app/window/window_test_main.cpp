@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "app/core/calc_link.h"
-#include "app/ui/halvo_app.h"
-#include "app/ui/main_frame.h"
-#include "app/ui/message_box.h"
-#include "app/ui/nodes_list.h"
+#include "app/ui/frame/halvo_app.h"
+#include "app/ui/frame/main_frame.h"
+#include "app/ui/nodes/nodes_list.h"
+#include "app/ui/widgets/message_box.h"
 #include "tests/app/private_home.h"
 #include "tests/app/window/window_test_support.h"
 

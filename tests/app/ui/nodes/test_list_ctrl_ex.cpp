@@ -10,7 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "app/ui/list_ctrl_ex.h"
+#include "app/ui/nodes/list_ctrl_ex.h"
 #include "ui_test_support.h"
 
 namespace halvo::ui {

@@ -19,12 +19,12 @@
 #include "app/core/help_location.h"
 #include "app/core/node.h"
 #include "app/core/nodes.h"
-#include "app/ui/calc_module_error_dialog.h"
-#include "app/ui/help_opener.h"
-#include "app/ui/list_ctrl_ex.h"
-#include "app/ui/node_parameters_dialog.h"
-#include "app/ui/nodes_list.h"
-#include "app/ui/pane_listeners.h"
+#include "app/ui/nodes/list_ctrl_ex.h"
+#include "app/ui/nodes/node_parameters_dialog.h"
+#include "app/ui/nodes/nodes_list.h"
+#include "app/ui/nodes/pane_listeners.h"
+#include "app/ui/widgets/calc_module_error_dialog.h"
+#include "app/ui/widgets/help_opener.h"
 #include "ui_test_support.h"
 
 namespace halvo::ui {

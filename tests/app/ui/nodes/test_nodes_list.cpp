@@ -20,8 +20,8 @@
 
 #include "app/core/halvo_doc.h"
 #include "app/core/nodes.h"
-#include "app/ui/list_ctrl_ex.h"
-#include "app/ui/nodes_list.h"
+#include "app/ui/nodes/list_ctrl_ex.h"
+#include "app/ui/nodes/nodes_list.h"
 #include "ui_test_support.h"
 
 namespace halvo::ui {

@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "app/ui/data_exchange.h"
-#include "app/ui/validating_edits.h"
+#include "app/ui/nodes/data_exchange.h"
+#include "app/ui/nodes/validating_edits.h"
 #include "ui_test_support.h"
 
 namespace halvo::ui {

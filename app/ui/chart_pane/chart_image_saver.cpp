@@ -1,0 +1,89 @@
+#include "app/ui/chart_pane/chart_image_saver.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <array>
+
+#include "app/core/message_notifier.h"
+#include "app/core/string_resources.h"
+
+namespace halvo::ui {
+
+std::vector<ChartImageFormat> chartImageFormats()
+{
+    static const std::array<ChartImageFormat, 4> kCandidates{{
+        {QStringLiteral("BMP (*.bmp)"), QStringLiteral(".bmp"), "bmp"},
+        {QStringLiteral("JPEG (*.jpg *.jpeg)"), QStringLiteral(".jpg"), "jpeg"},
+        {QStringLiteral("TIFF (*.tiff *.tif)"), QStringLiteral(".tiff"), "tiff"},
+        {QStringLiteral("PNG (*.png)"), QStringLiteral(".png"), "png"},
+    }};
+    const QList<QByteArray> writers = QImageWriter::supportedImageFormats();
+    std::vector<ChartImageFormat> formats;
+    for (const ChartImageFormat& candidate : kCandidates)
+        if (writers.contains(candidate.writerName))
+            formats.push_back(candidate);
+    return formats;
+}
+
+QString withDefaultExtension(const QString& path, const QString& extension)
+{
+    const qsizetype separator = path.lastIndexOf(QLatin1Char('/'));
+    const QStringView fileName = QStringView(path).mid(separator + 1);
+    return fileName.contains(QLatin1Char('.')) ? path : path + extension;
+}
+
+std::optional<IChartImageSaveDialogs::Choice> ChartImageSaveDialogs::askSavePath(QWidget* parent,
+                                                                                 const QStringList& filters)
+{
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The question is asked for the final name, once the extension is added.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setNameFilters(filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return Choice{dialog.selectedFiles().constFirst(),
+                  static_cast<int>(filters.indexOf(dialog.selectedNameFilter()))};
+}
+
+bool ChartImageSaveDialogs::confirmOverwrite(QWidget* parent, const QString& path)
+{
+    const QString question = QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                                 .arg(QFileInfo(path).fileName());
+    return QMessageBox::warning(parent, core::LoadResString(core::stringid::kApplicationTitle), question,
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool saveChartImage(const QImage& image, QWidget* parent, IChartImageSaveDialogs& dialogs)
+{
+    const std::vector<ChartImageFormat> formats = chartImageFormats();
+    QStringList filters;
+    for (const ChartImageFormat& format : formats)
+        filters.append(format.filter);
+    const auto choice = dialogs.askSavePath(parent, filters);
+    if (!choice || choice->path.isEmpty() || choice->filterIndex < 0 ||
+        choice->filterIndex >= static_cast<int>(formats.size()))
+        return false;
+    const ChartImageFormat& format = formats[static_cast<std::size_t>(choice->filterIndex)];
+    const QString path = withDefaultExtension(choice->path, format.extension);
+    if (QFileInfo::exists(path) && !dialogs.confirmOverwrite(parent, path))
+        return false;
+
+    QSaveFile file(path);
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written) {
+        QImageWriter writer(&file, format.writerName);
+        written = writer.write(image.convertToFormat(QImage::Format_RGB32)) && file.commit();
+    }
+    if (!written)
+        core::showMessage(core::LoadResString(core::stringid::kUnableToCreateFile),
+                          core::LoadResString(core::stringid::kErrorCaption), core::MessageIcon::Error);
+    return written;
+}
+
+}  // namespace halvo::ui

@@ -1,0 +1,151 @@
+#include "app/ui/nodes/list_ctrl_ex.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+#include <algorithm>
+
+namespace halvo::ui::Controls {
+namespace {
+
+constexpr int kNodeIdColumn = 0;
+constexpr int kRuptureTypeColumn = 1;
+constexpr int kNodeIdWidth = 153;
+constexpr int kRuptureTypeWidth = 97;
+
+}  // namespace
+
+// Hands the text of a finished rename to the list instead of writing it.
+class CListCtrlEx::NameDelegate final : public QStyledItemDelegate {
+public:
+    explicit NameDelegate(CListCtrlEx* list) : QStyledItemDelegate(list), m_list(list) {}
+
+    void setModelData(QWidget* editor, QAbstractItemModel* /*model*/, const QModelIndex& index) const override
+    {
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            emit m_list->rowRenamed(index.row(), line->text());
+    }
+
+private:
+    CListCtrlEx* m_list;
+};
+
+CListCtrlEx::CListCtrlEx(QWidget* parent) : QTreeView(parent)
+{
+    setModel(&m_model);
+    setItemDelegateForColumn(kNodeIdColumn, new NameDelegate(this));
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setSortingEnabled(false);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    header()->setSectionsClickable(false);
+    header()->setSectionsMovable(false);
+    header()->setStretchLastSection(false);
+
+    // The selection looks the same when the list has no focus.
+    QPalette colours = palette();
+    for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        colours.setColor(QPalette::Inactive, role, colours.color(QPalette::Active, role));
+    setPalette(colours);
+
+    connect(&m_model, &QStandardItemModel::dataChanged, this, &CListCtrlEx::onDataChanged);
+}
+
+void CListCtrlEx::addObserver(IListCtrlExtObserver* observer) { m_observers.push_back(observer); }
+
+void CListCtrlEx::setColumns(const QString& nodeIdTitle, const QString& ruptureTypeTitle)
+{
+    m_model.setColumnCount(2);
+    auto* nodeId = new QStandardItem(nodeIdTitle);
+    nodeId->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    auto* ruptureType = new QStandardItem(ruptureTypeTitle);
+    ruptureType->setTextAlignment(Qt::AlignCenter);
+    m_model.setHorizontalHeaderItem(kNodeIdColumn, nodeId);
+    m_model.setHorizontalHeaderItem(kRuptureTypeColumn, ruptureType);
+    setColumnWidth(kNodeIdColumn, kNodeIdWidth);
+    setColumnWidth(kRuptureTypeColumn, kRuptureTypeWidth);
+}
+
+int CListCtrlEx::rowCount() const { return m_model.rowCount(); }
+
+void CListCtrlEx::removeAllRows() { m_model.removeRows(0, m_model.rowCount()); }
+
+void CListCtrlEx::appendRow(const QString& nodeId, const QString& ruptureType, bool checked)
+{
+    auto* name = new QStandardItem(nodeId);
+    name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsUserCheckable);
+    name->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    auto* type = new QStandardItem(ruptureType);
+    type->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    type->setTextAlignment(Qt::AlignCenter);
+    m_model.appendRow({name, type});
+}
+
+bool CListCtrlEx::isRowChecked(int row) const
+{
+    const QStandardItem* name = m_model.item(row, kNodeIdColumn);
+    return name && name->checkState() == Qt::Checked;
+}
+
+void CListCtrlEx::setRowChecked(int row, bool checked)
+{
+    QStandardItem* name = m_model.item(row, kNodeIdColumn);
+    if (!name)
+        return;
+    m_changingByProgram = true;
+    name->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    m_changingByProgram = false;
+}
+
+QString CListCtrlEx::rowName(int row) const
+{
+    const QStandardItem* name = m_model.item(row, kNodeIdColumn);
+    return name ? name->text() : QString();
+}
+
+void CListCtrlEx::setRowName(int row, const QString& name)
+{
+    if (QStandardItem* item = m_model.item(row, kNodeIdColumn))
+        item->setText(name);
+}
+
+std::vector<int> getSelectedItemsIndexes(const CListCtrlEx& list)
+{
+    std::vector<int> rows;
+    for (const QModelIndex& index : list.selectionModel()->selectedRows(kNodeIdColumn))
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void CListCtrlEx::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+        for (IListCtrlExtObserver* observer : m_observers)
+            observer->OnAction(IListCtrlExtObserver::ToggleSelectedChecks);
+        event->accept();
+        return;
+    case Qt::Key_F2:
+        if (currentIndex().isValid())
+            edit(m_model.index(currentIndex().row(), kNodeIdColumn));
+        event->accept();
+        return;
+    default:
+        QTreeView::keyPressEvent(event);
+    }
+}
+
+void CListCtrlEx::onDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
+{
+    if (m_changingByProgram || !roles.contains(Qt::CheckStateRole) || topLeft.column() != kNodeIdColumn)
+        return;
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
+        emit rowCheckToggled(row, isRowChecked(row));
+}
+
+}  // namespace halvo::ui::Controls

@@ -1,0 +1,109 @@
+#pragma once
+// The node list pane, the left pane of the main window: one row per node of
+// the project with its check mark, buttons to add and remove nodes and to
+// calculate the whole project, and a context menu to duplicate, enable and
+// remove nodes. The pane keeps no copy of the nodes: it always reads and
+// changes the document's list and tells the document what it changed.
+
+#include <QPointer>
+#include <QScrollArea>
+#include <memory>
+
+#include "app/core/halvo_doc.h"
+#include "app/core/halvo_view.h"
+#include "app/ui/nodes/pane_listeners.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QModelIndex;
+class QProgressBar;
+class QPushButton;
+
+namespace halvo::core {
+class CNodes;
+}
+
+namespace halvo::ui {
+
+namespace Controls {
+class CListCtrlEx;
+}
+
+class CNodesList : public QScrollArea,
+                   public core::INodeListView,
+                   public IListCtrlExtObserver,
+                   public INodeParametersFormListener {
+    Q_OBJECT
+
+public:
+    // Commands of the context menus.
+    static constexpr int kDuplicateCommand = 32784;
+    static constexpr int kShowResultListingCommand = 32786;
+    static constexpr int kCheckGroupItemsCommand = 32787;
+    static constexpr int kRemoveGroupItemsCommand = 32788;
+
+    // The pane registers itself with the document (not owned, may be null).
+    CNodesList(QWidget* parent, core::CHalvoDoc* document);
+    ~CNodesList() override;
+
+    // Rebuilds the rows from the document, keeping the check marks.
+    void refresh() override;
+    using QScrollArea::update;
+    void update() override;
+    // Re-reads the check marks only.
+    void updateCheckStates() override;
+
+    void OnAction(ActionsType action) override;
+    void updateResultsForNode(std::shared_ptr<core::CNode> node) override;
+
+    // The context menu for the selection: Duplicate and the listing for one
+    // selected row; Enable, Remove and the listing otherwise.
+    std::unique_ptr<QMenu> createContextMenu();
+
+    // Width of the Add button at construction divided by 1.25: a pane
+    // narrower than twice this plus 30 stacks the two buttons.
+    int buttonMinWidth() const { return m_buttonMinWidth; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+    void layoutControls(int cx, int cy);
+
+    std::shared_ptr<core::CNodes> nodes() const;
+    void addToProject(const std::shared_ptr<core::CNode>& node);
+    void showEnvironmentTemperature();
+
+    void OnBnClickedAdd();
+    void OnNMDblclkListNodes(const QModelIndex& index);
+    void OnBnClickedMfcbuttonRemove();
+    void OnBnClickedMfcbuttonRun();
+    void OnLvnItemchangedListLoadedItems(int row, bool checked);
+    void OnLvnEndlabeleditListNodes(int row, const QString& text);
+    void OnNMRClickListNodes();
+    void OnEnKillfocusEditTemperature();
+    void OnAddDuplicate();
+    void OnCheckGroupItems();
+    void updateRemoveButton();
+
+    QPointer<core::CHalvoDoc> m_document;
+    QWidget* m_form = nullptr;
+    QPushButton* m_add = nullptr;
+    QPushButton* m_remove = nullptr;
+    Controls::CListCtrlEx* m_list = nullptr;
+    QGroupBox* m_environment = nullptr;
+    QLabel* m_temperatureLabel = nullptr;
+    QLineEdit* m_temperature = nullptr;
+    QPushButton* m_run = nullptr;
+    QProgressBar* m_progress = nullptr;
+
+    int m_layoutMinWidth = 120;
+    int m_buttonMinWidth = -1;
+    bool m_refreshing = false;
+};
+
+}  // namespace halvo::ui

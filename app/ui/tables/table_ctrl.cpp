@@ -1,0 +1,235 @@
+#include "app/ui/tables/table_ctrl.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
+#include <algorithm>
+
+#include "app/ui/tables/table_number_format.h"
+
+namespace halvo::ui::Controls {
+namespace {
+
+const QString kKeyColumnTitle = QStringLiteral("№");
+// Display format of the number columns.
+const QString kNumberFormat = QStringLiteral("0.00");
+// The column whose header shows the sort glyph after a header click.
+constexpr int kNodeIdColumn = 1;
+// Pixels a row is higher than its text.
+constexpr int kRowPadding = 6;
+
+Qt::Alignment alignmentOfCode(int code) {
+    switch (code) {
+        case CTableCtrl::kMiddleLeft: return Qt::AlignLeft | Qt::AlignVCenter;
+        case CTableCtrl::kMiddleCenter: return Qt::AlignHCenter | Qt::AlignVCenter;
+        case CTableCtrl::kMiddleRight: return Qt::AlignRight | Qt::AlignVCenter;
+        default: return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+int alignmentCodeOf(ColumnKind kind) {
+    return kind == ColumnKind::Text ? CTableCtrl::kMiddleLeft : CTableCtrl::kMiddleRight;
+}
+
+}  // namespace
+
+// Paints each cell with the text and alignment of its column.
+class CTableCtrl::CellDelegate final : public QStyledItemDelegate {
+public:
+    explicit CellDelegate(CTableCtrl* table) : QStyledItemDelegate(table), m_table(table) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->text = m_table->cellText(index.row(), index.column());
+        option->displayAlignment = m_table->m_columnFormats.at(static_cast<std::size_t>(index.column())).alignment;
+    }
+
+private:
+    const CTableCtrl* m_table;
+};
+
+CTableCtrl::CTableCtrl(QWidget* parent) : QTableView(parent), m_model(new QStandardItemModel(this)) {
+    setModel(m_model);
+    setItemDelegate(new CellDelegate(this));
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSortingEnabled(false);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(fontMetrics().height());
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + kRowPadding);
+    horizontalHeader()->setHighlightSections(false);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &CTableCtrl::onSortColumnChanged);
+}
+
+void CTableCtrl::setTableType(TC_Type type) {
+    m_tableType = type;
+    m_model->clear();
+    m_columnFormats.clear();
+    addColumn(kKeyColumnTitle);
+    for (const TableColumn& column : tableColumns(type)) {
+        const QString title = columnTitle(column);
+        const int alignment = alignmentCodeOf(column.kind);
+        switch (column.kind) {
+            case ColumnKind::Text: addStringColumn(title, alignment); break;
+            case ColumnKind::Integer: addIntegerColumn(title, alignment); break;
+            case ColumnKind::Number: addDoubleColumn(title, alignment); break;
+        }
+    }
+    fitColumnsToTitles();
+    refresh();
+}
+
+int CTableCtrl::addColumn(const QString& title) {
+    const int column = m_model->columnCount();
+    m_model->setColumnCount(column + 1);
+    m_model->setHeaderData(column, Qt::Horizontal, title);
+    m_columnFormats.push_back({alignmentOfCode(kNoAlignment), QString()});
+    return column;
+}
+
+int CTableCtrl::addStringColumn(const QString& title, int alignment) {
+    const int column = addColumn(title);
+    updateColumnAlignment(column, alignment, QString());
+    return column;
+}
+
+int CTableCtrl::addIntegerColumn(const QString& title, int alignment) {
+    const int column = addColumn(title);
+    updateColumnAlignment(column, alignment, QString());
+    return column;
+}
+
+int CTableCtrl::addDoubleColumn(const QString& title, int alignment) {
+    const int column = addColumn(title);
+    updateColumnAlignment(column, alignment, kNumberFormat);
+    return column;
+}
+
+void CTableCtrl::updateColumnAlignment(int column, int alignment, const QString& format) {
+    if (column < 0 || column >= static_cast<int>(m_columnFormats.size())) return;
+    ColumnFormat& columnFormat = m_columnFormats[static_cast<std::size_t>(column)];
+    if (alignment != kNoAlignment) columnFormat.alignment = alignmentOfCode(alignment);
+    columnFormat.format = format;
+}
+
+void CTableCtrl::refresh() {
+    m_model->removeRows(0, m_model->rowCount());
+    const std::shared_ptr<core::CNodes> nodes = m_document ? m_document->data() : nullptr;
+    if (!nodes) return;
+    const std::span<const TableColumn> columns = tableColumns(m_tableType);
+    for (const std::shared_ptr<core::CNode>& node : nodes->checkedNodes()) {
+        QList<QStandardItem*> row;
+        row.reserve(static_cast<qsizetype>(columns.size()) + 1);
+        auto* key = new QStandardItem;
+        key->setData(node->uid, Qt::DisplayRole);
+        key->setData(node->uid, Qt::UserRole);
+        row.append(key);
+        for (const TableColumn& column : columns) {
+            auto* cell = new QStandardItem;
+            cell->setData(column.value(*node), Qt::DisplayRole);
+            row.append(cell);
+        }
+        m_model->appendRow(row);
+    }
+    widenColumnsToContents();
+}
+
+void CTableCtrl::updateHeader() {
+    int index = 1;
+    for (const TableColumn& column : tableColumns(m_tableType))
+        m_model->setHeaderData(index++, Qt::Horizontal, columnTitle(column));
+    fitColumnsToTitles();
+}
+
+void CTableCtrl::fitColumnsToTitles() {
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        setColumnWidth(column, horizontalHeader()->sectionSizeHint(column));
+    widenColumnsToContents();
+}
+
+void CTableCtrl::widenColumnsToContents() {
+    if (m_model->rowCount() == 0) return;
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        setColumnWidth(column, std::max(columnWidth(column), sizeHintForColumn(column)));
+}
+
+QString CTableCtrl::cellText(int row, int column) const {
+    const QStandardItem* item = m_model->item(row, column);
+    if (!item) return {};
+    const QVariant value = item->data(Qt::DisplayRole);
+    const QString& format = m_columnFormats.at(static_cast<std::size_t>(column)).format;
+    if (!format.isEmpty() && value.typeId() == QMetaType::Double) return formatNumber(value.toDouble(), format);
+    return value.toString();
+}
+
+QList<int> CTableCtrl::selectedRows() const {
+    QList<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedRows()) rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+QString CTableCtrl::contentText(const QList<int>& rows) const {
+    const QString lineEnd = QStringLiteral("\r\n");
+    const int columns = m_model->columnCount();
+    QStringList cells;
+    for (int column = 0; column < columns; ++column)
+        cells.append(m_model->headerData(column, Qt::Horizontal).toString());
+    QString text = cells.join(u'\t') + lineEnd;
+    for (const int row : rows) {
+        cells.clear();
+        for (int column = 0; column < columns; ++column) cells.append(cellText(row, column));
+        text += cells.join(u'\t') + lineEnd;
+    }
+    return text;
+}
+
+void CTableCtrl::putOnClipboard(const QList<int>& rows) const {
+    auto* content = new QMimeData;
+    content->setText(contentText(rows));
+    QApplication::clipboard()->setMimeData(content);
+}
+
+void CTableCtrl::copyContext() {
+    QList<int> rows;
+    for (int row = 0; row < m_model->rowCount(); ++row) rows.append(row);
+    putOnClipboard(rows);
+}
+
+void CTableCtrl::copySelection() {
+    const QList<int> rows = selectedRows();
+    if (!rows.isEmpty()) putOnClipboard(rows);
+}
+
+void CTableCtrl::onSortColumnChanged() {
+    refresh();
+    horizontalHeader()->setSortIndicatorShown(true);
+    horizontalHeader()->setSortIndicator(kNodeIdColumn, Qt::AscendingOrder);
+}
+
+bool CTableCtrl::event(QEvent* event) {
+    // Ctrl+C belongs to the table while it has the focus, not to a shortcut.
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        event->accept();
+        return true;
+    }
+    return QTableView::event(event);
+}
+
+void CTableCtrl::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        copySelection();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+}  // namespace halvo::ui::Controls

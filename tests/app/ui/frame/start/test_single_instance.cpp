@@ -1,0 +1,192 @@
+// One program per user: a second start hands its import over to the first
+// (the real program as the second instance), the records the first refuses,
+// a first instance not yet listening, and the lock of a crashed instance.
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QFile>
+#include <QLockFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/core/copy_data_parameters.h"
+#include "app/core/halvo_doc.h"
+#include "app/ui/frame/main_frame.h"
+#include "app/ui/frame/single_instance.h"
+#include "tests/app/ui/frame/start/start_test_support.h"
+
+namespace halvo::start_test {
+namespace {
+
+const QString kGoldenInput = QStringLiteral(HALVO_SOURCE_DIR "/tests/calc/run/data/golden/golden.dat");
+
+struct ProgramRun {
+    int exitCode = -1;
+    QByteArray errors;
+};
+
+// Starts the program with the arguments in the test's home and lets this
+// process handle events until it ends.
+ProgramRun runProgram(const QStringList& arguments)
+{
+    QProcess program;
+    program.setProgram(QStringLiteral(HALVO_PROGRAM));
+    program.setArguments(arguments);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.start();
+    EXPECT_TRUE(program.waitForStarted());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, 20000));
+    return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1, program.readAllStandardError()};
+}
+
+// The first instance: this process, with a document and the main window.
+class FirstInstanceTest : public ::testing::Test {
+protected:
+    FirstInstanceTest() : first(homeFolder("runtime")), frame(document) {}
+    void SetUp() override { ASSERT_EQ(first.tryLock(), ui::SingleInstance::LockResult::First); }
+    void listen()
+    {
+        ASSERT_TRUE(first.listen([this](const QByteArray& block) {
+            ++blocks;
+            frame.OnCopyData(block);
+        }));
+    }
+    QString inputCopy(const QString& name) const
+    {
+        const QString path = files.path() + u'/' + name;
+        EXPECT_TRUE(QFile::copy(kGoldenInput, path));
+        return path;
+    }
+    int nodeCount() const { return document.data() ? document.data()->size() : 0; }
+
+    MessageBoxRecorder boxes;
+    QTemporaryDir files;
+    ui::SingleInstance first;
+    core::CHalvoDoc document;
+    ui::CMainFrame frame;
+    int blocks = 0;
+};
+
+TEST_F(FirstInstanceTest, ImportAndRemoveIsHandedOverAndTheFileDeleted)
+{
+    listen();
+    const QString input = inputCopy(QStringLiteral("handed over.dat"));
+    const ProgramRun second = runProgram({QStringLiteral("-i"), input, QStringLiteral("-rf")});
+    EXPECT_EQ(second.exitCode, 0);
+    EXPECT_TRUE(second.errors.isEmpty()) << second.errors.constData();
+    EXPECT_EQ(blocks, 1);
+    EXPECT_EQ(nodeCount(), 7);
+    EXPECT_TRUE(document.isModified());
+    EXPECT_FALSE(QFile::exists(input));
+    EXPECT_TRUE(boxes.messages.empty());
+}
+
+TEST_F(FirstInstanceTest, ImportWithoutRemoveKeepsTheFile)
+{
+    listen();
+    const QString input = inputCopy(QStringLiteral("kept.dat"));
+    EXPECT_EQ(runProgram({QStringLiteral("--import"), input}).exitCode, 0);
+    EXPECT_EQ(nodeCount(), 7);
+    EXPECT_TRUE(QFile::exists(input));
+}
+
+TEST_F(FirstInstanceTest, AProjectNameAloneSendsKindZeroWhichChangesNothing)
+{
+    listen();
+    EXPECT_EQ(runProgram({files.path() + QStringLiteral("/other.halvoprj")}).exitCode, 0);
+    EXPECT_EQ(blocks, 1);
+    EXPECT_FALSE(document.data());
+    EXPECT_FALSE(document.isModified());
+    EXPECT_TRUE(document.needOpeningFileName().isEmpty());
+}
+
+TEST_F(FirstInstanceTest, RefusedBlocksChangeNothing)
+{
+    const QString input = inputCopy(QStringLiteral("a.dat"));
+    core::CopyDataParameters record = core::CopyDataParameters::fromRequest({input, true});
+    const QByteArray good = record.toBytes();
+    QByteArray unterminated = good;
+    for (qsizetype i = 8; i < unterminated.size(); i += 2)
+        unterminated[i] = 'x';
+    record.ObjectType = core::CopyDataParameters::Nothing;
+
+    for (const QByteArray& block : {good.left(1000), good + "x", record.toBytes(), unterminated})
+        frame.OnCopyData(block);
+    EXPECT_FALSE(document.data());
+    EXPECT_FALSE(document.isModified());
+    EXPECT_TRUE(QFile::exists(input));
+
+    frame.OnCopyData(good);
+    EXPECT_EQ(nodeCount(), 7);
+    EXPECT_FALSE(QFile::exists(input));
+}
+
+TEST_F(FirstInstanceTest, NotYetListeningNothingIsSentAndOneLineIsPrinted)
+{
+    const QString input = inputCopy(QStringLiteral("a.dat"));
+    const ProgramRun second = runProgram({QStringLiteral("-i"), input, QStringLiteral("-rf")});
+    EXPECT_EQ(second.exitCode, 0);
+    EXPECT_EQ(second.errors.count('\n'), 1) << second.errors.constData();
+    EXPECT_TRUE(QFile::exists(input));
+    EXPECT_FALSE(document.data());
+}
+
+TEST_F(FirstInstanceTest, APathTooLongForTheRecordIsNotSent)
+{
+    listen();
+    const QString longPath = files.path() + u'/' + QString(16384, u'a');
+    const ProgramRun second = runProgram({QStringLiteral("-i"), longPath});
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_EQ(second.errors.count('\n'), 1) << second.errors.constData();
+    EXPECT_EQ(blocks, 0);
+}
+
+TEST(CrashedInstance, ItsLockIsTakenOver)
+{
+    MessageBoxRecorder boxes;
+    ui::SingleInstance probe(homeFolder("runtime"));
+    QProcess crashed;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    crashed.setProcessEnvironment(environment);
+    crashed.start(QStringLiteral(HALVO_PROGRAM), QStringList());
+    ASSERT_TRUE(crashed.waitForStarted());
+    QLockFile lock(probe.lockFilePath());
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lock.getLockInfo(&pid, &host, &application); }, 20000));
+    EXPECT_EQ(pid, crashed.processId());
+    // Killed once it takes requests: its start-up is over, so no child started
+    // on the way (the file association tools) can still hold the lock open.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(probe.serverName()); }, 20000));
+    EXPECT_EQ(probe.tryLock(), ui::SingleInstance::LockResult::AnotherRuns);
+    crashed.kill();
+    ASSERT_TRUE(crashed.waitForFinished());
+    ASSERT_TRUE(QFile::exists(probe.lockFilePath()));  // left behind
+
+    ui::SingleInstance next(homeFolder("runtime"));
+    EXPECT_EQ(next.tryLock(), ui::SingleInstance::LockResult::First);
+    EXPECT_TRUE(next.listen([](const QByteArray&) {}));  // the old socket file does not stand in the way
+}
+
+TEST(CrashedInstance, AnUnreadableLockIsTakenOverOnlyWhenOld)
+{
+    ui::SingleInstance instance(homeFolder("runtime"));
+    QFile empty(instance.lockFilePath());
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    EXPECT_EQ(instance.tryLock(), ui::SingleInstance::LockResult::AnotherRuns);  // maybe still being written
+
+    ASSERT_TRUE(empty.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(empty.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    empty.close();
+    EXPECT_EQ(instance.tryLock(), ui::SingleInstance::LockResult::First);
+}
+
+}  // namespace
+}  // namespace halvo::start_test
