@@ -1,20 +1,26 @@
-// The program's windows on the offscreen platform. The Run road of a project
+// The program's windows on the offscreen platform (or the one that
+// QT_QPA_PLATFORM names). The Run road of a project
 // of 20 nodes through the node list pane with the real library (input file,
 // run, results read into the nodes, case files removed, progress shown),
 // followed by the refresh of the list; the same run followed by the refresh
-// of all three panes (list, tables, chart); the refresh of the three result
-// tables for 20 and 300 checked nodes. The application is made by the
-// benchmarks' offscreen main.
+// of all three panes (list, tables, chart); the Run button of a project of
+// 300 nodes with the three panes shown, up to the panes painted, with the
+// process's memory after it; the refresh of the three result tables for 20
+// and 300 checked nodes. The application is made by
+// the benchmarks' offscreen main.
 
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QPushButton>
 #include <cstdio>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include "app/core/halvo_doc.h"
 #include "app/core/message_notifier.h"
@@ -27,6 +33,7 @@
 namespace {
 
 constexpr int kSampleRepeats = 5;  // the sample's 4 nodes, 5 times: 20 nodes
+constexpr int kLargeSampleRepeats = 75;  // 300 nodes
 
 // The library's progress lines go to /dev/null while it lives.
 class SilencedStandardOutput {
@@ -51,11 +58,11 @@ private:
     int m_discard;
 };
 
-// The sample input imported kSampleRepeats times; null when it cannot be read.
-std::shared_ptr<halvo::core::CNodes> sampleNodes()
+// The sample input imported `repeats` times; null when it cannot be read.
+std::shared_ptr<halvo::core::CNodes> sampleNodes(int repeats = kSampleRepeats)
 {
     auto nodes = std::make_shared<halvo::core::CNodes>();
-    for (int i = 0; i < kSampleRepeats; ++i)
+    for (int i = 0; i < repeats; ++i)
         if (!nodes->importFromTextFile(QStringLiteral(HALVO_SAMPLE_INPUT)))
             return nullptr;
     return nodes;
@@ -120,6 +127,70 @@ void BM_RunRoad20NodesAndAllPanes(benchmark::State& state)
         state.SkipWithError("the chart shows no curve");
 }
 BENCHMARK(BM_RunRoad20NodesAndAllPanes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The process's resident memory now and at its peak, in MB.
+double residentMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    return 0.0;
+}
+
+double peakResidentMegabytes()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// One press of Run and the paint of all it changed; kept out of line so that
+// an instruction count (valgrind --toggle-collect) can take it alone.
+[[gnu::noinline]] void pressRunAndPaint(QPushButton* run)
+{
+    run->click();
+    QApplication::processEvents();
+}
+
+// What the user waits for after pressing Run on a project of 300 checked
+// nodes: the run with its progress bar, the three result files read, the
+// refresh of the panes that the run asks for, and their paint.
+void BM_NodeListRun300NodesWithPanes(benchmark::State& state)
+{
+    const auto nodes = sampleNodes(kLargeSampleRepeats);
+    if (!nodes) {
+        state.SkipWithError("the sample input could not be read");
+        return;
+    }
+    for (int i = 0; i < nodes->size(); ++i)
+        nodes->node(i)->setCheck(true);
+    halvo::core::CHalvoDoc document;
+    document.setData(nodes);
+    halvo::ui::CNodesList list(nullptr, &document);
+    halvo::ui::CTablesForm tables(nullptr, &document);
+    halvo::ui::CGraphicsForm chart(nullptr, &document);
+    list.resize(300, 600);
+    tables.resize(1000, 300);
+    chart.resize(1000, 500);
+    list.show();
+    tables.show();
+    chart.show();
+    QApplication::processEvents();
+    auto* run = list.findChild<QPushButton*>(QStringLiteral("run"));
+
+    const SilencedStandardOutput silenced;
+    for (auto _ : state)
+        pressRunAndPaint(run);
+    const int last = nodes->size() - 1;
+    if (nodes->size() != 4 * kLargeSampleRepeats || !(nodes->node(last)->thrust.thrust_force > 0.0))
+        state.SkipWithError("the run left no results");
+    if (chart.chart()->layout().points.empty() || nodes->resultLisString().isEmpty())
+        state.SkipWithError("the chart or the listing is empty");
+    state.counters["resident_MB"] = residentMegabytes();
+    state.counters["peak_MB"] = peakResidentMegabytes();
+}
+BENCHMARK(BM_NodeListRun300NodesWithPanes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // `count` checked nodes of every rupture type with input values and results.
 std::shared_ptr<halvo::core::CNodes> checkedNodes(int count) {

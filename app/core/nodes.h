@@ -2,6 +2,7 @@
 // The project's node list with the environment temperature and the texts of
 // the last run's result files.
 
+#include <QByteArray>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -32,8 +33,10 @@ public:
 
     bool isExistResults() const;
     QString resultResString() const { return m_resultRes; }
-    QString resultLisString() const { return m_resultLis; }
-    QString resultPloString() const { return m_resultPlo; }
+    // The listing and jet profile texts are kept as read and decoded when
+    // asked for: they are large and only the listing dialog shows them.
+    QString resultLisString() const;
+    QString resultPloString() const;
 
     // Plain-text input format: writes every node (count line, one record per
     // node, CR LF, Latin-1). Refuses, with a message naming the node, a node
@@ -58,8 +61,8 @@ public:
 
 private:
     QString m_resultRes;
-    QString m_resultLis;
-    QString m_resultPlo;
+    QByteArray m_resultLis;
+    QByteArray m_resultPlo;
     std::vector<std::shared_ptr<CNode>> m_nodes;
     double m_environmentTemperature = 20.0;
 };

@@ -17,22 +17,23 @@ const QString kOpenFailed = QStringLiteral("Open result file failed.");
 const QString kLoadFailed = QStringLiteral("Failed load result.");
 const QString kErrorCaption = QStringLiteral("Error");
 
-QString trimBlanksAndTabs(const QString& line) {
+QStringView trimBlanksAndTabs(QStringView line) {
     qsizetype begin = 0;
     qsizetype end = line.size();
     while (begin < end && (line[begin] == u' ' || line[begin] == u'\t')) ++begin;
     while (end > begin && (line[end - 1] == u' ' || line[end - 1] == u'\t')) --end;
-    return line.mid(begin, end - begin);
+    return line.sliced(begin, end - begin);
 }
 
-// The node blocks of the results file: from the first "Rupture#" line on,
-// each run of non-empty lines, each line followed by CR LF.
-QStringList nodeBlocks(const QStringList& lines) {
+// The node blocks of the results text (every line ended by CR LF): from the
+// first "Rupture#" line on, each run of non-empty lines, each line trimmed
+// and followed by CR LF.
+QStringList nodeBlocks(QStringView text) {
     QStringList blocks;
     QString current;
     bool inBlocks = false;
-    for (const QString& rawLine : lines) {
-        const QString line = trimBlanksAndTabs(rawLine);
+    for (qsizetype from = 0, end = text.indexOf(u'\n'); end >= 0; from = end + 1, end = text.indexOf(u'\n', from)) {
+        const QStringView line = trimBlanksAndTabs(text.sliced(from, end - 1 - from));  // without its CR LF
         if (!inBlocks) {
             if (line != u"Rupture#") continue;
             inBlocks = true;
@@ -42,16 +43,10 @@ QStringList nodeBlocks(const QStringList& lines) {
             current.clear();
             continue;
         }
-        current += line + QStringLiteral("\r\n");
+        current.append(line).append(u"\r\n");
     }
     if (!current.isEmpty()) blocks.push_back(current);
     return blocks;
-}
-
-QString withLineEnds(const QStringList& lines) {
-    QString text;
-    for (const QString& line : lines) text += line + QStringLiteral("\r\n");
-    return text;
 }
 
 QString caseFilePath(const QString& path, const char* extension) {
@@ -69,14 +64,12 @@ bool CNodes::loadResults(const QString& resPath) {
     // gets no block of its own keeps no result of an earlier run.
     for (const std::shared_ptr<CNode>& node : m_nodes) node->clearResults();
     try {
-        QStringList lines;
-        if (!readTextLines(resPath, lines)) {
+        if (!readTextFile(resPath, m_resultRes)) {
             showMessage(kOpenFailed, kErrorCaption, MessageIcon::None);
             return false;
         }
-        m_resultRes = withLineEnds(lines);
 
-        const QStringList blocks = nodeBlocks(lines);
+        const QStringList blocks = nodeBlocks(m_resultRes);
         const qsizetype matched = std::min<qsizetype>(blocks.size(), static_cast<qsizetype>(m_nodes.size()));
         for (qsizetype i = 0; i < matched; ++i)
             if (!m_nodes[static_cast<std::size_t>(i)]->readResultsFromString(blocks[i])) break;
@@ -91,14 +84,10 @@ bool CNodes::loadResults(const QString& resPath) {
 
 void CNodes::readOtherResultFiles(const QString& resPath) {
     try {
-        const auto readInto = [&resPath](const char* extension, QString& text) {
-            QStringList lines;
+        const auto readInto = [&resPath](const char* extension, QByteArray& text) {
             const QString path = caseFilePath(resPath, extension);
-            if (path.isEmpty() || !readTextLines(path, lines)) {
+            if (path.isEmpty() || !readTextBytes(path, text))
                 showMessage(kOpenFailed, kErrorCaption, MessageIcon::None);
-                return;
-            }
-            text = withLineEnds(lines);
         };
         readInto(".LIS", m_resultLis);
         readInto(".PLO", m_resultPlo);
@@ -106,5 +95,9 @@ void CNodes::readOtherResultFiles(const QString& resPath) {
         showMessage(kLoadFailed, kErrorCaption, MessageIcon::None);
     }
 }
+
+QString CNodes::resultLisString() const { return decodeText(m_resultLis); }
+
+QString CNodes::resultPloString() const { return decodeText(m_resultPlo); }
 
 }  // namespace halvo::core

@@ -1,14 +1,20 @@
 #pragma once
-// Reading the library's text files as the lines they hold.
+// Reading the library's text files.
 
+#include <QByteArray>
 #include <QString>
-#include <QStringList>
 
 namespace halvo::core {
 
-// The lines of a text file without their line ends (LF, and one CR before
-// it); the text is UTF-8, or Latin-1 when it is not valid UTF-8. False when
-// the file cannot be opened or read.
-bool readTextLines(const QString& path, QStringList& lines);
+// The bytes of a file with every line ended by CR LF: a line end of LF
+// alone, or of CR LF, becomes CR LF, and a last line without an end gets one.
+// False when the file cannot be opened or read.
+bool readTextBytes(const QString& path, QByteArray& bytes);
+
+// The text of such bytes: UTF-8, or Latin-1 when they are not valid UTF-8.
+QString decodeText(const QByteArray& bytes);
+
+// readTextBytes, decoded.
+bool readTextFile(const QString& path, QString& text);
 
 }  // namespace halvo::core

@@ -1,6 +1,7 @@
-// The main of the benchmarks that draw or show windows: one application on
-// the offscreen platform for the whole run. It lives in main() so that it is
-// gone before Qt's own statics are destroyed at exit.
+// The main of the benchmarks that draw or show windows: one application for
+// the whole run, offscreen unless a platform is named (e.g. xcb in an
+// xvfb-run session). It lives in main() so that it is gone before Qt's own
+// statics are destroyed at exit.
 
 #include <benchmark/benchmark.h>
 
@@ -11,7 +12,8 @@
 int main(int argc, char** argv)
 {
     const QTemporaryDir runtime;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -3,7 +3,10 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPolygon>
+#include <QTransform>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include "app/core/node_enums.h"
 #include "app/ui/chart/axis_scale.h"
@@ -109,6 +112,48 @@ void drawShape(QPainter& painter, int shape, const QColor& color, QPoint c, int 
     }
 }
 
+// A marker drawn once into a transparent image, its centre at (reach, reach).
+// Without antialiasing every pixel of a shape is opaque or untouched, so
+// blitting the image gives the very pixels of drawing the shape there.
+struct MarkerStamp {
+    QImage image;
+    int reach = 0;
+};
+
+// The stamps drawn so far, by shape, colour and size (GUI thread only). The
+// automatic looks give at most 8 x 14 x 2; a long session of hand-picked
+// colours empties the store now and then.
+const MarkerStamp& markerStamp(int shape, core::COLORREF color, int size)
+{
+    constexpr std::size_t kMostStamps = 1024;
+    static std::map<std::tuple<int, core::COLORREF, int>, MarkerStamp> stamps;
+    const auto key = std::make_tuple(shape, color, size);
+    if (const auto found = stamps.find(key); found != stamps.end())
+        return found->second;
+    if (stamps.size() >= kMostStamps)
+        stamps.clear();
+    MarkerStamp stamp;
+    stamp.reach = Helper::markerRadius(size) + std::max(size, 2) + 2;
+    stamp.image = QImage(2 * stamp.reach + 1, 2 * stamp.reach + 1, QImage::Format_ARGB32_Premultiplied);
+    stamp.image.fill(Qt::transparent);
+    {
+        QPainter stampPainter(&stamp.image);
+        drawShape(stampPainter, shape, Helper::toQColor(color), QPoint(stamp.reach, stamp.reach), size);
+    }
+    return stamps.emplace(key, std::move(stamp)).first->second;
+}
+
+// A stamp gives the same pixels only where it lands unscaled on whole pixels
+// and nothing is blended.
+bool isStampable(const QPainter& painter)
+{
+    const QTransform& transform = painter.deviceTransform();
+    const auto whole = [](qreal v) { return v == std::floor(v); };
+    return transform.type() <= QTransform::TxTranslate && whole(transform.dx()) && whole(transform.dy()) &&
+           !painter.testRenderHint(QPainter::Antialiasing) && painter.opacity() == 1.0 &&
+           painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
 }  // namespace
 
 void drawAxis(QPainter& painter, int x0, int x1, int yTop, int yBottom)
@@ -189,28 +234,30 @@ QColor toQColor(core::COLORREF color)
 
 int markerRadius(int size) { return static_cast<int>(1.6 * std::max(size, 2)); }
 
-void drawMarker(QPainter& painter, int shape, core::COLORREF color, QPoint centre, int size)
+void drawMarkerShape(QPainter& painter, int shape, core::COLORREF color, QPoint centre, int size)
 {
     painter.save();
     drawShape(painter, shape, toQColor(color), centre, size);
     painter.restore();
 }
 
+void drawMarker(QPainter& painter, int shape, core::COLORREF color, QPoint centre, int size)
+{
+    drawMarkers(painter, shape, color, {centre}, size);
+}
+
 void drawMarkers(QPainter& painter, int shape, core::COLORREF color, const std::vector<QPoint>& centres, int size)
 {
     if (centres.empty() || shape < 0 || shape > kLastMarkerShape)
         return;
-    // The shape is drawn once and stamped at every point: the same pixels as
-    // drawing each, as nothing is blended without antialiasing.
-    const int reach = markerRadius(size) + std::max(size, 2) + 2;
-    QImage stamp(2 * reach + 1, 2 * reach + 1, QImage::Format_ARGB32_Premultiplied);
-    stamp.fill(Qt::transparent);
-    {
-        QPainter stampPainter(&stamp);
-        drawShape(stampPainter, shape, toQColor(color), QPoint(reach, reach), size);
+    if (!isStampable(painter)) {
+        for (const QPoint& centre : centres)
+            drawMarkerShape(painter, shape, color, centre, size);
+        return;
     }
+    const MarkerStamp& stamp = markerStamp(shape, color, size);
     for (const QPoint& centre : centres)
-        painter.drawImage(centre.x() - reach, centre.y() - reach, stamp);
+        painter.drawImage(centre.x() - stamp.reach, centre.y() - stamp.reach, stamp.image);
 }
 
 void drawLine(QPainter& painter, const core::Helper::CItemLineParam& look, QPoint p1, QPoint p2, QPoint pm)

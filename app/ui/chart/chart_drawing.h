@@ -41,7 +41,11 @@ QColor toQColor(core::COLORREF color);
 
 // The radius of a marker of this size: trunc(1.6 * max(size, 2)).
 int markerRadius(int size);
-// Marker `shape` (0..7; any other draws nothing) of the colour around centre.
+// Marker `shape` (0..7; any other draws nothing) of the colour around centre,
+// drawn from its lines and fills.
+void drawMarkerShape(QPainter& painter, int shape, core::COLORREF color, QPoint centre, int size);
+// The same pixels, blitted from an image of the marker drawn once per shape,
+// colour and size (drawn shape by shape where the painter scales or blends).
 void drawMarker(QPainter& painter, int shape, core::COLORREF color, QPoint centre, int size);
 void drawMarkers(QPainter& painter, int shape, core::COLORREF color, const std::vector<QPoint>& centres, int size);
 

@@ -22,6 +22,7 @@
 #include "app/ui/nodes/list_ctrl_ex.h"
 #include "app/ui/nodes/node_parameters_dialog.h"
 #include "app/ui/nodes/pane_icons.h"
+#include "app/ui/nodes/run_progress.h"
 #include "app/ui/nodes/ui_text.h"
 
 namespace halvo::ui {
@@ -49,18 +50,6 @@ bool containsNode(const core::CNodes& list, const std::shared_ptr<core::CNode>& 
             return true;
     return false;
 }
-
-// Hides the progress bar when the calculation road ends, whichever way.
-class ProgressHider {
-public:
-    explicit ProgressHider(QProgressBar* bar) : m_bar(bar) {}
-    ~ProgressHider() { m_bar->hide(); }
-    ProgressHider(const ProgressHider&) = delete;
-    ProgressHider& operator=(const ProgressHider&) = delete;
-
-private:
-    QProgressBar* m_bar;
-};
 
 }  // namespace
 
@@ -390,35 +379,27 @@ void CNodesList::OnEnKillfocusEditTemperature()
         list->setEnvironmentTemperature(core::leadingDouble(m_temperature->text().toStdString()));
 }
 
-void CNodesList::showProgress(int position)
-{
-    m_progress->raise();
-    m_progress->show();
-    m_progress->setValue(position);
-    m_progress->repaint();
-}
-
 void CNodesList::OnBnClickedMfcbuttonRun()
 {
     const std::shared_ptr<core::CNodes> list = nodes();
     if (!list)
         return;
     const int end = 5 * list->size() + 2;
-    const ProgressHider hider(m_progress);
-    m_progress->setRange(0, end);
-    showProgress(1);
+    RunProgress progress(m_progress, end);
+    progress.setPosition(1);
 
     core::CalcRunSetup setup;
-    setup.onStage = [this](core::CalcRunStage stage) {
+    setup.onStage = [&progress](core::CalcRunStage stage) {
+        // Position 2 is seen before the library holds the interface thread.
         if (stage == core::CalcRunStage::InputWritten)
-            showProgress(2);
+            progress.setPosition(2, RunProgress::Paint::Now);
         else if (stage == core::CalcRunStage::ResultsRead)
-            showProgress(3);
+            progress.setPosition(3);
     };
     if (!core::calculateProject(*list, setup))
         return;
     for (int position = 4; position < end; position += 2)
-        showProgress(position);
+        progress.setPosition(position);
     m_document->changeItemState(-1);
     m_document->setModifiedFlag(true);
 }

@@ -77,7 +77,6 @@ private:
     std::shared_ptr<core::CNodes> nodes() const;
     void addToProject(const std::shared_ptr<core::CNode>& node);
     void showEnvironmentTemperature();
-    void showProgress(int position);
 
     void OnBnClickedAdd();
     void OnNMDblclkListNodes(const QModelIndex& index);

@@ -190,6 +190,56 @@ TEST_F(ResultsReader, ResTextKeepsTheLinesAsRead) {
     EXPECT_TRUE(nodes.isExistResults());
 }
 
+// Every line of the three texts ends in CR LF, however the file ended it; a
+// CR that is not the first half of a line end stays.
+TEST_F(ResultsReader, TextsEndEveryLineWithCrLf) {
+    const struct {
+        const char* file;
+        const char* text;
+    } cases[] = {
+        {"", ""},
+        {"one\r\ntwo\r\n", "one\r\ntwo\r\n"},
+        {"one\ntwo\n", "one\r\ntwo\r\n"},
+        {"one\r\ntwo", "one\r\ntwo\r\n"},
+        {"one\r\ntwo\r", "one\r\ntwo\r\n"},
+        {"one\r\r\ntwo\r\r", "one\r\r\ntwo\r\r\n"},
+        {"a\rb\n\n\r\n", "a\rb\r\n\r\n\r\n"},
+        {"\n", "\r\n"},
+    };
+    for (const auto& c : cases) {
+        CNodes nodes;
+        for (const char* name : {"case.RES", "case.LIS", "case.PLO"})
+            ASSERT_TRUE(test::writeBytes(path(name), c.file));
+        ASSERT_TRUE(nodes.loadResults(path("case.RES")));
+        const QString expected = QString::fromLatin1(c.text);
+        EXPECT_EQ(nodes.resultResString(), expected) << c.file;
+        EXPECT_EQ(nodes.resultLisString(), expected) << c.file;
+        EXPECT_EQ(nodes.resultPloString(), expected) << c.file;
+    }
+    EXPECT_TRUE(notifier.messages.empty());
+}
+
+TEST_F(ResultsReader, TextsAreUtf8OrElseLatin1) {
+    CNodes nodes;
+    ASSERT_TRUE(test::writeBytes(path("case.RES"), "\xd0\x96\r\n"));
+    ASSERT_TRUE(test::writeBytes(path("case.LIS"), "\xc6\r\n"));
+    ASSERT_TRUE(test::writeBytes(path("case.PLO"), ""));
+    ASSERT_TRUE(nodes.loadResults(path("case.RES")));
+    EXPECT_EQ(nodes.resultResString(), QStringLiteral("\u0416\r\n"));
+    EXPECT_EQ(nodes.resultLisString(), QStringLiteral("\u00c6\r\n"));
+}
+
+TEST_F(ResultsReader, BlocksOfAFileWithBareLineFeedsAreRead) {
+    CNodes nodes = nodesWithEarlierResults(1);
+    QByteArray res = test::resFile({test::ResBlock{}});
+    res.replace("\r\n", "\n");
+    writeCase(res);
+    ASSERT_TRUE(nodes.loadResults(path("case.RES")));
+    EXPECT_EQ(nodes.node(0)->thrust, JetThrustResult{});
+    EXPECT_EQ(nodes.node(0)->graphicData(GT_JET_SHAPE).points.size(), 20u);
+    EXPECT_EQ(nodes.resultResString().count(QStringLiteral("\r\n")), 75);
+}
+
 TEST_F(ResultsReader, MissingListingShowsAMessageAndKeepsTheOthers) {
     CNodes nodes;
     ASSERT_TRUE(test::writeBytes(path("case.RES"), "\r\n Halvo Results\r\n"));

@@ -7,12 +7,15 @@
 
 #include <QGroupBox>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 #include <memory>
 
 #include "app/core/halvo_doc.h"
@@ -388,6 +391,50 @@ TEST_F(NodesListPane, RunMovesTheProgressBarThroughItsPositionsWithTheRealLibrar
     EXPECT_GT(document.data()->node(0)->thrust.thrust_force, 0.0);
     EXPECT_TRUE(temporary.isEmpty());
     EXPECT_TRUE(notifier.messages.empty());
+}
+
+// Records the bar's position at each of its paints.
+class PaintedPositions : public QObject {
+public:
+    explicit PaintedPositions(QProgressBar* bar) : m_bar(bar) { bar->installEventFilter(this); }
+    std::vector<int> positions;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_bar && event->type() == QEvent::Paint)
+            positions.push_back(m_bar->value());
+        return false;
+    }
+
+private:
+    QProgressBar* m_bar;
+};
+
+TEST_F(NodesListPane, RunPaintsTheProgressBarNoMoreOftenThanTheScreenShows)
+{
+    test::PrivateTempFolder temporary;
+    auto nodes = std::make_shared<CNodes>();
+    for (int i = 0; i < 40; ++i)
+        nodes->push_back(validNode(QStringLiteral("N%1").arg(i).toLatin1().constData()));
+    document.setData(nodes);
+    makePane({});
+    QSignalSpy moved(progress(), &QProgressBar::valueChanged);
+    const PaintedPositions painted(progress());
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(button("run"), Qt::LeftButton);
+    const qint64 elapsed = clock.elapsed();
+
+    EXPECT_EQ(moved.count(), 3 + 99) << "every position is still reported";
+    ASSERT_GE(painted.positions.size(), 2u);
+    EXPECT_EQ(painted.positions[0], 1);
+    EXPECT_EQ(painted.positions[1], 2) << "painted before the library holds the thread";
+    const double rate = progress()->screen()->refreshRate();
+    const auto frame = static_cast<qint64>(std::ceil(1000.0 / (rate > 1.0 ? rate : 60.0)));
+    EXPECT_LE(static_cast<qint64>(painted.positions.size()), 3 + elapsed / frame)
+        << "in " << elapsed << " ms with frames of " << frame << " ms";
+    EXPECT_GT(nodes->node(39)->thrust.thrust_force, 0.0);
 }
 
 TEST_F(NodesListPane, RunOfTheSampleProjectFillsEveryNode)
