@@ -47,10 +47,12 @@ CGraphicsForm::~CGraphicsForm()
 
 void CGraphicsForm::refresh()
 {
+    // Choosing the kind draws the chart; it is drawn once either way.
     const int selected = m_tabs->currentIndex();
     if (selected >= 0 && selected < core::kGraphicTypeCount)
         m_chart->setGraphiType(selected);
-    redrawWindowForce();
+    else
+        redrawWindowForce();
 }
 
 void CGraphicsForm::update() { redrawWindowForce(); }

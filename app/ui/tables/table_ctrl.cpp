@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -42,6 +43,27 @@ class CTableCtrl::CellDelegate final : public QStyledItemDelegate {
 public:
     explicit CellDelegate(CTableCtrl* table) : QStyledItemDelegate(table), m_table(table) {}
 
+    // While the columns are fitted, the size of a text is measured once per
+    // column: cells of a column differ only by their text, and repeated
+    // values are common.
+    void beginColumnFitting() {
+        m_fittedSizes.clear();
+        m_fitting = true;
+    }
+    void endColumnFitting() {
+        m_fitting = false;
+        m_fittedSizes.clear();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (!m_fitting) return QStyledItemDelegate::sizeHint(option, index);
+        const auto key = std::make_pair(index.column(), m_table->cellText(index.row(), index.column()));
+        if (const auto found = m_fittedSizes.constFind(key); found != m_fittedSizes.cend()) return *found;
+        const QSize size = QStyledItemDelegate::sizeHint(option, index);
+        m_fittedSizes.insert(key, size);
+        return size;
+    }
+
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
@@ -51,11 +73,14 @@ protected:
 
 private:
     const CTableCtrl* m_table;
+    bool m_fitting = false;
+    mutable QHash<std::pair<int, QString>, QSize> m_fittedSizes;
 };
 
-CTableCtrl::CTableCtrl(QWidget* parent) : QTableView(parent), m_model(new QStandardItemModel(this)) {
+CTableCtrl::CTableCtrl(QWidget* parent)
+    : QTableView(parent), m_model(new QStandardItemModel(this)), m_delegate(new CellDelegate(this)) {
     setModel(m_model);
-    setItemDelegate(new CellDelegate(this));
+    setItemDelegate(m_delegate);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -156,8 +181,10 @@ void CTableCtrl::fitColumnsToTitles() {
 
 void CTableCtrl::widenColumnsToContents() {
     if (m_model->rowCount() == 0) return;
+    m_delegate->beginColumnFitting();
     for (int column = 0; column < m_model->columnCount(); ++column)
         setColumnWidth(column, std::max(columnWidth(column), sizeHintForColumn(column)));
+    m_delegate->endColumnFitting();
 }
 
 QString CTableCtrl::cellText(int row, int column) const {

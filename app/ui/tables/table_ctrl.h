@@ -77,6 +77,7 @@ private:
     void widenColumnsToContents();
 
     QStandardItemModel* m_model;
+    CellDelegate* m_delegate;
     TC_Type m_tableType = TC_NONE;
     QPointer<core::CHalvoDoc> m_document;
     std::vector<ColumnFormat> m_columnFormats;

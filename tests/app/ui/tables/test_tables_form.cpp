@@ -108,6 +108,28 @@ TEST_F(SampleRunTablesTest, CellsShowTheNodesValuesInTheirFormats) {
     EXPECT_EQ(table(kJetImpact).cellText(4, 7), QStringLiteral("0.66"));
 }
 
+// Repeated rows measure their texts once; the widths stay those of every
+// cell measured on its own.
+TEST_F(TablesFormTest, ColumnsFitTheirWidestCellWithRepeatedValues) {
+    std::shared_ptr<core::CNodes> sample = test::sampleNodes();
+    ASSERT_TRUE(sample);
+    ASSERT_TRUE(core::calculateProject(*sample));
+    auto repeated = std::make_shared<core::CNodes>();
+    for (int copy = 0; copy < 5; ++copy)
+        for (int i = 0; i < sample->size(); ++i) repeated->push_back(std::make_shared<core::CNode>(*sample->node(i)));
+    repeated->node(7)->node_id = QStringLiteral("A much longer node name than the others");
+    show(repeated);
+    for (int kind : {kInputData, kJetThrust, kJetImpact}) {
+        CTableCtrl& shown = table(kind);
+        ASSERT_EQ(shown.model()->rowCount(), 5 * sample->size()) << "table " << kind;
+        for (int column = 0; column < shown.model()->columnCount(); ++column) {
+            const int fitted = shown.columnWidth(column);
+            shown.resizeColumnToContents(column);
+            EXPECT_EQ(fitted, shown.columnWidth(column)) << "table " << kind << " column " << column;
+        }
+    }
+}
+
 TEST_F(SampleRunTablesTest, NumbersAreShownInTheCConventionsWhateverTheLocale) {
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
