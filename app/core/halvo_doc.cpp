@@ -55,6 +55,8 @@ void CHalvoDoc::changeItemState(int /*item*/)
         m_nodes->resetMinMax();
     else
         m_nodes.reset();
+    if (m_refreshingAllViews)
+        return;
     for (IHalvoView* view : m_views)
         if (!dynamic_cast<INodeListView*>(view))
             view->refresh();
@@ -78,8 +80,18 @@ void CHalvoDoc::removeView(IHalvoView* view) { std::erase(m_views, view); }
 
 void CHalvoDoc::refreshAllViews()
 {
+    // A node list's refresh passes its check marks on through changeItemState,
+    // which would refresh the other panes too; each pane is refreshed once here,
+    // after the lists, since a refresh of the chart or tables costs as much as
+    // the nodes they show.
+    m_refreshingAllViews = true;
     for (IHalvoView* view : m_views)
-        view->refresh();
+        if (dynamic_cast<INodeListView*>(view))
+            view->refresh();
+    m_refreshingAllViews = false;
+    for (IHalvoView* view : m_views)
+        if (!dynamic_cast<INodeListView*>(view))
+            view->refresh();
 }
 
 void CHalvoDoc::updateAllViews()
