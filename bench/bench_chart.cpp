@@ -4,7 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -14,16 +13,6 @@
 #include "app/ui/chart/chart_titles.h"
 
 namespace {
-
-QGuiApplication& offscreenApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench_chart";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication application(argc, argv);
-    return application;
-}
 
 std::vector<std::shared_ptr<halvo::core::CNode>> checkedNodesWithCurves(int count, int points)
 {
@@ -45,7 +34,6 @@ std::vector<std::shared_ptr<halvo::core::CNode>> checkedNodesWithCurves(int coun
 
 void BM_RenderThreeHundredNodes(benchmark::State& state)
 {
-    offscreenApplication();
     halvo::ui::chart::ChartInput input;
     input.hasDocument = true;
     input.hasData = true;

@@ -6,7 +6,8 @@
 // of all three panes (list, tables, chart); the Run button of a project of
 // 300 nodes with the three panes shown, up to the panes painted, with the
 // process's memory after it; the refresh of the three result tables for 20
-// and 300 checked nodes.
+// and 300 checked nodes. The application is made by
+// the benchmarks' offscreen main.
 
 #include <benchmark/benchmark.h>
 
@@ -15,9 +16,7 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QFile>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -35,23 +34,6 @@ namespace {
 
 constexpr int kSampleRepeats = 5;  // the sample's 4 nodes, 5 times: 20 nodes
 constexpr int kLargeSampleRepeats = 75;  // 300 nodes
-
-QApplication& offscreenApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench_window";
-    static char* argv[] = {name, nullptr};
-    static QTemporaryDir runtime;
-    static std::unique_ptr<QApplication> application = [] {
-        // Offscreen unless a platform is named, e.g. xcb in an xvfb-run session,
-        // where every paint reaches an X server as it does for the user.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
-        return std::make_unique<QApplication>(argc, argv);
-    }();
-    return *application;
-}
 
 // The library's progress lines go to /dev/null while it lives.
 class SilencedStandardOutput {
@@ -88,7 +70,6 @@ std::shared_ptr<halvo::core::CNodes> sampleNodes(int repeats = kSampleRepeats)
 
 void BM_NodeListRunRoad20Nodes(benchmark::State& state)
 {
-    offscreenApplication();
     const auto nodes = sampleNodes();
     if (!nodes) {
         state.SkipWithError("the sample input could not be read");
@@ -115,7 +96,6 @@ BENCHMARK(BM_NodeListRunRoad20Nodes)->Unit(benchmark::kMillisecond)->UseRealTime
 
 void BM_RunRoad20NodesAndAllPanes(benchmark::State& state)
 {
-    offscreenApplication();
     const auto nodes = sampleNodes();
     if (!nodes) {
         state.SkipWithError("the sample input could not be read");
@@ -178,7 +158,6 @@ double peakResidentMegabytes()
 // refresh of the panes that the run asks for, and their paint.
 void BM_NodeListRun300NodesWithPanes(benchmark::State& state)
 {
-    offscreenApplication();
     const auto nodes = sampleNodes(kLargeSampleRepeats);
     if (!nodes) {
         state.SkipWithError("the sample input could not be read");
@@ -239,7 +218,6 @@ std::shared_ptr<halvo::core::CNodes> checkedNodes(int count) {
 }
 
 void BM_RefreshResultTables(benchmark::State& state) {
-    offscreenApplication();
     halvo::core::CHalvoDoc document;
     document.setData(checkedNodes(static_cast<int>(state.range(0))));
     halvo::ui::CTablesForm form(nullptr, &document);

@@ -11,6 +11,7 @@
 #include "app/core/atomic_file_writer.h"
 #include "app/core/message_notifier.h"
 #include "app/core/string_resources.h"
+#include "app/ui/widgets/message_box.h"
 
 namespace halvo::ui {
 
@@ -70,8 +71,9 @@ bool ChartImageSaveDialogs::confirmOverwrite(QWidget* parent, const QString& pat
 {
     const QString question = QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
                                  .arg(QFileInfo(path).fileName());
-    return QMessageBox::warning(parent, core::LoadResString(core::stringid::kApplicationTitle), question,
-                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    return Helper::MessageBox(parent, question, core::LoadResString(core::stringid::kApplicationTitle),
+                              QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
 }
 
 bool saveChartImage(const QImage& image, QWidget* parent, IChartImageSaveDialogs& dialogs)

@@ -12,6 +12,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QShortcut>
+#include <functional>
 
 #include "app/core/copy_data_parameters.h"
 #include "app/core/halvo_doc.h"
@@ -181,7 +182,7 @@ void CMainFrame::createActions()
         connect(commandAction(id), &QAction::triggered, this, [this, id, handler] {
             updateCommandStates();
             if (commandAction(id)->isEnabled())
-                (m_document.*handler)();
+                std::invoke(handler, m_document);
             updateCommandStates();
         });
     };

@@ -1,10 +1,12 @@
 #include "app/ui/nodes/list_ctrl_ex.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <utility>
 
 namespace halvo::ui::Controls {
 namespace {
@@ -16,20 +18,16 @@ constexpr int kRuptureTypeWidth = 97;
 
 }  // namespace
 
-// Hands the text of a finished rename to the list instead of writing it.
+// Keeps the text of a finished rename for the list instead of writing it.
 class CListCtrlEx::NameDelegate final : public QStyledItemDelegate {
 public:
     explicit NameDelegate(CListCtrlEx* list) : QStyledItemDelegate(list), m_list(list) {}
 
     void setModelData(QWidget* editor, QAbstractItemModel* /*model*/, const QModelIndex& index) const override
     {
-        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-            // Until the owner has written a name it takes, the row shows its own
-            // name again, also while the owner explains a refusal.
-            const QString typed = line->text();
-            line->setText(index.data(Qt::EditRole).toString());
-            emit m_list->rowRenamed(index.row(), typed);
-        }
+        // The row keeps its model name: the owner writes a name it takes once the editor has gone.
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            m_list->m_committedName = CommittedName{QPersistentModelIndex(index), line->text()};
     }
 
 private:
@@ -143,6 +141,23 @@ void CListCtrlEx::keyPressEvent(QKeyEvent* event)
     default:
         QTreeView::keyPressEvent(event);
     }
+}
+
+bool CListCtrlEx::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    // Refused without a word: the request counts as handled, so that the view
+    // does not report a failed edit.
+    if (QApplication::activeModalWidget())
+        return true;
+    return QTreeView::edit(index, trigger, event);
+}
+
+void CListCtrlEx::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTreeView::closeEditor(editor, hint);
+    const std::optional<CommittedName> committed = std::exchange(m_committedName, std::nullopt);
+    if (committed && committed->row.isValid())
+        emit rowRenamed(committed->row.row(), committed->text);
 }
 
 void CListCtrlEx::onDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)

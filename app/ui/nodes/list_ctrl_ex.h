@@ -3,10 +3,14 @@
 // the first column, the rupture type in the second. The Space key goes to
 // the observers (once, whatever the selection) instead of toggling a check
 // box; F2 and a slow click on a selected name start renaming it, and the
-// new name goes to the owner, which decides whether to take it.
+// new name goes to the owner, which decides whether to take it. The owner
+// hears of the new name only once the editor is closed, so that it may show
+// a message box: the view is then no longer inside its commit of the editor.
 
+#include <QPersistentModelIndex>
 #include <QStandardItemModel>
 #include <QTreeView>
+#include <optional>
 #include <vector>
 
 #include "app/ui/nodes/pane_listeners.h"
@@ -42,15 +46,27 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    using QTreeView::edit;
+    // No rename starts while a modal window is open (the delayed start of a
+    // slow click would otherwise open an editor under the node dialog of a
+    // double click).
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    // After the editor has gone, the committed text goes to the owner.
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     class NameDelegate;
+    struct CommittedName {
+        QPersistentModelIndex row;
+        QString text;
+    };
 
     void onDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles);
 
     QStandardItemModel m_model;
     std::vector<IListCtrlExtObserver*> m_observers;
     bool m_changingByProgram = false;
+    std::optional<CommittedName> m_committedName;
 };
 
 // The selected rows of the list in ascending order; empty when none is selected.

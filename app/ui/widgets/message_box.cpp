@@ -51,11 +51,14 @@ public:
 }  // namespace
 
 QMessageBox::StandardButton MessageBox(QWidget* owner, const QString& text, const QString& caption,
-                                       QMessageBox::Icon icon, QMessageBox::StandardButtons buttons)
+                                       QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
+                                       QMessageBox::StandardButton defaultButton)
 {
     if (hook())
         return hook()(owner, text, caption, icon, buttons);
     QMessageBox box(icon, caption, text, buttons, owner);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

@@ -15,7 +15,8 @@ using MessageBoxHook = std::function<QMessageBox::StandardButton(
 // Shows a modal message box and returns the button that closed it.
 QMessageBox::StandardButton MessageBox(QWidget* owner, const QString& text, const QString& caption,
                                        QMessageBox::Icon icon,
-                                       QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+                                       QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                       QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
 // Replaces the real box by the hook; an empty hook restores the real box.
 void setMessageBoxHook(MessageBoxHook hook);

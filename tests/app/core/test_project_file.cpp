@@ -194,6 +194,7 @@ TEST_F(ProjectFile, LoadCases) {
     const std::string v2 = projectXml("version=\"2\"", node);
     const std::string v10 = projectXml("version=\"10\"", node + withAmbient);
     const std::string failing = projectXml("version=\"1\"", node + noThrust);
+    const std::string truncated = v1.substr(0, v1.size() / 2);
     const LoadCase cases[] = {
         {"version 1", v1.c_str(), true, 1,
          [](const CNodes& nodes) {
@@ -225,7 +226,7 @@ TEST_F(ProjectFile, LoadCases) {
          [](const CNodes& nodes) { EXPECT_EQ(nodes.node(1)->ambient_pressure, 0.25); }},
         {"a node without jet_thrust", failing.c_str(), false, 0, nullptr},
         {"not XML", "this is not a project", false, 0, nullptr},
-        {"truncated", v1.substr(0, v1.size() / 2).c_str(), false, 0, nullptr},
+        {"truncated", truncated.c_str(), false, 0, nullptr},
         {"empty file", "", false, 0, nullptr},
     };
     for (const LoadCase& c : cases) {

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QHeaderView>
 #include <QApplication>
+#include <QDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "app/ui/nodes/list_ctrl_ex.h"
 #include "ui_test_support.h"
@@ -107,6 +110,59 @@ TEST_F(NodeListControl, F2RenamesTheCurrentRowOnly)
     QTest::keyClick(editor, Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_EQ(renamed.count(), 1) << "a cancelled rename reports nothing";
+}
+
+// The owner may answer a rename with a message box: by then the view has
+// closed the editor, whichever way the rename ended.
+TEST_F(NodeListControl, TheOwnerHearsOfARenameOnceItsEditorIsClosed)
+{
+    struct Ending {
+        const char* name;
+        std::function<void(QLineEdit*)> finish;
+    };
+    const Ending endings[] = {
+        {"Return", [](QLineEdit* editor) { QTest::keyClick(editor, Qt::Key_Return); }},
+        {"focus moved away", [this](QLineEdit*) { list.setFocus(); }},
+    };
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        std::vector<bool> editorOpenWhenHeard;
+        const QMetaObject::Connection heard =
+            QObject::connect(&list, &CListCtrlEx::rowRenamed, &list, [&](int row, const QString& text) {
+                EXPECT_EQ(row, 2);
+                EXPECT_EQ(text, QStringLiteral("L2"));
+                editorOpenWhenHeard.push_back(list.indexWidget(index(row)) != nullptr);
+            });
+        list.setCurrentIndex(index(2));
+        QTest::keyClick(&list, Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(list.indexWidget(index(2)));
+        ASSERT_NE(editor, nullptr);
+        editor->setText(QStringLiteral("L2"));
+        ending.finish(editor);
+        QApplication::processEvents();
+        QObject::disconnect(heard);
+        EXPECT_EQ(editorOpenWhenHeard, std::vector<bool>{false});
+    }
+}
+
+// A click on the selected name starts a rename after the double-click time;
+// a double click that opens a modal window in the meantime starts none.
+TEST_F(NodeListControl, ASlowClickStartsNoRenameUnderAModalWindow)
+{
+    const QPoint name = list.visualRect(index(1)).center();
+    list.setCurrentIndex(index(1));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, name);
+    QTest::qWait(QApplication::doubleClickInterval() + 200);
+    ASSERT_NE(list.indexWidget(index(1)), nullptr) << "a slow click on the selected name renames it";
+    QTest::keyClick(list.indexWidget(index(1)), Qt::Key_Escape);
+    QApplication::processEvents();
+    list.setFocus();
+
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, name);
+    QDialog modal;
+    QTimer::singleShot(QApplication::doubleClickInterval() + 200, &modal, &QDialog::reject);
+    modal.exec();
+    EXPECT_EQ(list.indexWidget(index(1)), nullptr);
 }
 
 TEST_F(NodeListControl, OnlyTheUsersCheckClicksAreReported)

@@ -1,0 +1,454 @@
+// A long session of the program's window as a user has it, from start-up to
+// the end of the program: projects opened from the recent files and the Open
+// dialog, saved, exported, imported and calculated; charts and tables copied
+// and saved; nodes removed, renamed, edited and calculated from the node
+// dialog; listings, both interface languages, the help and the About box;
+// the close question answered Cancel, then No. Every modal window is really
+// opened and answered. Run under AddressSanitizer, a use of a freed object
+// anywhere on the way, also while the program ends, fails it.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <iterator>
+#include <optional>
+
+#include "app/core/halvo_doc.h"
+#include "app/core/nodes.h"
+#include "app/core/recent_file_list.h"
+#include "app/ui/frame/about_dlg.h"
+#include "app/ui/frame/command_ids.h"
+#include "app/ui/chart_pane/graphic_ctrl.h"
+#include "app/ui/chart_pane/graphics_form.h"
+#include "app/ui/frame/halvo_app.h"
+#include "app/ui/widgets/help_opener.h"
+#include "app/ui/chart_pane/line_style_dialog.h"
+#include "app/ui/nodes/list_ctrl_ex.h"
+#include "app/ui/frame/main_frame.h"
+#include "app/ui/nodes/node_parameters_dialog.h"
+#include "app/ui/nodes/nodes_list.h"
+#include "app/ui/tables/result_listings_dialog.h"
+#include "app/ui/widgets/calc_module_error_dialog.h"
+#include "app/ui/tables/tables_form.h"
+#include "tests/app/private_home.h"
+#include "tests/app/session/session_dialogs.h"
+
+namespace halvo::session_test {
+namespace {
+
+// The end of the program must not take longer than this.
+constexpr int kCloseDeadlineMs = 10000;
+
+const QString kSaveQuestion = QStringLiteral("Save changes for project?");
+// The library's answer to water above its boiling point at the node's pressure.
+const QString kMediumUndefined = QStringLiteral("Medium type undefined");
+
+// Water at 400 °C and 10 MPa: the library's run stops at this node.
+std::shared_ptr<core::CNode> hotWaterNode()
+{
+    auto node = std::make_shared<core::CNode>();
+    node->node_id = QStringLiteral("HOTWT");
+    node->external_diameter = 325.0;
+    node->wall_thickness = 16.0;
+    node->length = 5000.0;
+    node->number_of_bends = 1;
+    node->phase = core::EnPhases::Water;
+    node->gauge_pressure = 10.0;
+    node->temperature = 400.0;
+    node->rupture_type = core::EnRuptureType::BC_UNLIM;
+    node->area = 67425.6;
+    node->flow_limiter = core::YesNoType::No;
+    node->distance_to_target = 1000.0;
+    node->setCheck(true);
+    return node;
+}
+
+void sendMouse(QWidget* widget, QEvent::Type type, QPoint p, Qt::MouseButton button = Qt::NoButton)
+{
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, QPointF(p), QPointF(widget->mapToGlobal(p)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+// Chooses the file in the program's file dialog and accepts it.
+std::function<void(QFileDialog&)> choose(const QString& path, const QString& nameFilter = {})
+{
+    return [path, nameFilter](QFileDialog& dialog) {
+        if (!nameFilter.isEmpty())
+            dialog.selectNameFilter(nameFilter);
+        dialog.selectFile(path);
+        static_cast<QDialog&>(dialog).accept();  // as the dialog's Open or Save button does
+    };
+}
+
+class LongSession : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        test::usePrivateHome(home.path());
+        ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("files")));
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        ui::setHelpUrlOpener([this](const QUrl& url) {
+            helpPages.append(url);
+            return true;
+        });
+
+        samplePath = file("sample.halvoprj");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(HALVO_SOURCE_DIR "/examples/sample.halvoprj"), samplePath));
+        QFile::setPermissions(samplePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        core::CNodes other;
+        ASSERT_TRUE(other.load(samplePath));
+        other.push_back(hotWaterNode());
+        otherPath = file("other.halvoprj");
+        ASSERT_TRUE(other.save(otherPath));
+        core::CRecentFileList().add(samplePath);
+
+        application.emplace(argc, argv);
+        ASSERT_TRUE(application->InitInstance());
+        frame().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
+        settle();
+    }
+
+    void TearDown() override
+    {
+        if (application) {
+            closeModalWindows();
+            application->ExitInstance();
+            application.reset();
+        }
+        ui::setHelpUrlOpener({});
+    }
+
+    QString file(const char* name) const { return home.path() + QStringLiteral("/files/") + QLatin1String(name); }
+    ui::CMainFrame& frame() const { return *application->mainFrame(); }
+    core::CHalvoDoc& document() const { return *application->document(); }
+    int nodeCount() const { return document().data() ? document().data()->size() : 0; }
+    // The node list pane of now: a language switch replaces it.
+    ui::CNodesList& pane() const { return *qobject_cast<ui::CNodesList*>(frame().nodeListPane()); }
+    ui::Controls::CListCtrlEx& list() const
+    {
+        return *pane().findChild<ui::Controls::CListCtrlEx*>(QStringLiteral("nodes"));
+    }
+    QPushButton& paneButton(const char* name) const { return *pane().findChild<QPushButton*>(QLatin1String(name)); }
+    ui::CGraphicsForm& chartPane() const { return *qobject_cast<ui::CGraphicsForm*>(frame().graphicsPane()); }
+    ui::CTablesForm& tablesPane() const { return *qobject_cast<ui::CTablesForm*>(frame().tablesPane()); }
+
+    void command(unsigned id)
+    {
+        QAction* action = frame().commandAction(id);
+        ASSERT_NE(action, nullptr) << id;
+        frame().updateCommandStates();
+        ASSERT_TRUE(action->isEnabled()) << "command " << id << " is not available";
+        action->trigger();
+        settle();
+    }
+
+    void openRecentFile(const QString& path)
+    {
+        // The entries are made afresh when the File menu opens.
+        QMenu* fileMenu = frame().menuBar()->actions().value(0)->menu();
+        ASSERT_NE(fileMenu, nullptr);
+        emit fileMenu->aboutToShow();
+        const QList<QAction*> entries = frame().recentFileActions();
+        for (QAction* entry : entries)
+            if (entry->text().endsWith(QDir::toNativeSeparators(path))) {
+                entry->trigger();
+                settle();
+                return;
+            }
+        ADD_FAILURE() << "no recent file entry for " << path.toStdString();
+    }
+
+    void tick(int row)
+    {
+        const QModelIndex index = list().model()->index(row, 0);
+        const bool checked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        list().model()->setData(index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+        settle();
+    }
+
+    void clickRun()
+    {
+        QTest::mouseClick(&paneButton("run"), Qt::LeftButton);
+        settle();
+    }
+
+    // F2 on the row, the text typed; `finish` ends the edit (Return, or a click elsewhere).
+    void startRename(int row, const QString& text)
+    {
+        list().setFocus();
+        list().setCurrentIndex(list().model()->index(row, 0));
+        QTest::keyClick(&list(), Qt::Key_F2);
+        auto* editor = list().viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr) << "no editor for the rename";
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+    }
+    void pressReturnInEditor()
+    {
+        auto* editor = list().viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_Return);
+        settle();
+    }
+
+    // A double click on the row's name: the first click, then the double click itself.
+    void doubleClickRow(int row)
+    {
+        const QPoint centre = list().visualRect(list().model()->index(row, 0)).center();
+        QTest::mouseClick(list().viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+        QTest::mouseDClick(list().viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+        settle();
+    }
+
+    int rowOf(const QString& name) const
+    {
+        for (int row = 0; row < list().rowCount(); ++row)
+            if (list().rowName(row) == name)
+                return row;
+        ADD_FAILURE() << "no row " << name.toStdString();
+        return 0;
+    }
+
+    // A point of the first curve of the chart as last drawn.
+    std::optional<QPoint> curvePoint() const
+    {
+        const auto& points = chartPane().chart()->layout().points.points();
+        if (points.empty())
+            return std::nullopt;
+        return std::next(points.begin(), static_cast<std::ptrdiff_t>(points.size() / 2))->point;
+    }
+
+    QTemporaryDir home;
+    int argc = 3;
+    char name[17] = "test_app_session";
+    char language[3] = "-l";
+    char english[6] = "en-US";
+    char* argv[4] = {name, language, english, nullptr};
+    std::optional<ui::CHalvoApp> application;
+    QString samplePath;
+    QString otherPath;
+    QList<QUrl> helpPages;
+};
+
+TEST_F(LongSession, EveryCommandOnTheWayAndTheEndOfTheProgram)
+{
+    const QtMisuseWarnings qtWarnings;
+    const WindowManagerStandIn windowManager;
+    MessageBoxAnswers boxes;
+
+    // The sample from the recent files, a node ticked off and on again, Save As, Export.
+    openRecentFile(samplePath);
+    ASSERT_EQ(nodeCount(), 7);
+    tick(0);
+    tick(0);
+    tick(1);
+    answerDialog<QFileDialog>([&] { command(ui::cmd::kFileSaveAs); }, choose(file("saved.halvoprj")));
+    EXPECT_TRUE(QFile::exists(file("saved.halvoprj")));
+    EXPECT_EQ(document().title(), QStringLiteral("saved.halvoprj"));
+    answerDialog<QFileDialog>([&] { command(ui::cmd::kExportData); }, choose(file("export.dat")));
+    EXPECT_TRUE(QFile::exists(file("export.dat")));
+
+    // New, Import, Run.
+    command(ui::cmd::kFileNew);
+    EXPECT_EQ(nodeCount(), 0);
+    answerDialog<QFileDialog>([&] { command(ui::cmd::kImportData); }, choose(file("export.dat")));
+    ASSERT_EQ(nodeCount(), 7);
+    for (int row = 0; row < list().rowCount(); ++row)
+        if (!list().isRowChecked(row))
+            tick(row);
+    clickRun();
+    EXPECT_TRUE(document().data()->isExistResults());
+
+    // Copy chart and table; the chart saved as an image four times, once over an earlier file.
+    QGuiApplication::clipboard()->clear();
+    command(ui::cmd::kCopyGraph);
+    EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+    command(ui::cmd::kCopyTable);
+    EXPECT_FALSE(QGuiApplication::clipboard()->text().isEmpty());
+    const struct {
+        const char* name;
+        const char* filter;
+    } images[] = {{"chart.png", "PNG (*.png)"}, {"chart.bmp", "BMP (*.bmp)"}, {"chart.jpg", "JPEG (*.jpg *.jpeg)"},
+                  {"chart.png", "PNG (*.png)"}};
+    for (const auto& image : images) {
+        if (QFile::exists(file(image.name)))
+            boxes.expect(QStringLiteral("chart.png already exists."), QMessageBox::Yes);
+        answerDialog<QFileDialog>([&] { command(ui::cmd::kSaveGraphToFile); },
+                                  choose(file(image.name), QLatin1String(image.filter)));
+        EXPECT_FALSE(QImage(file(image.name)).isNull()) << image.name;
+    }
+    EXPECT_TRUE(boxes.allShown());
+
+    // Every node removed; another project opened without saving.
+    list().selectAll();
+    QTest::mouseClick(&paneButton("remove"), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(nodeCount(), 0);
+    EXPECT_EQ(list().rowCount(), 0);
+    boxes.expect(kSaveQuestion, QMessageBox::No);
+    answerDialog<QFileDialog>([&] { command(ui::cmd::kFileOpen); }, choose(otherPath));
+    EXPECT_TRUE(boxes.allShown());
+    ASSERT_EQ(nodeCount(), 8);
+
+    // Three renames in the list, each followed by a Run that fails at the hot water node:
+    // a name too long, ended with Return; a name the record cannot carry, ended by the
+    // click on Run; a good name, ended with Return.
+    boxes.expect(QStringLiteral("Very long string."));
+    startRename(0, QStringLiteral("MUCHTOOLONGNAME"));
+    pressReturnInEditor();
+    EXPECT_TRUE(boxes.allShown());
+    boxes.expect(kMediumUndefined);
+    clickRun();
+    EXPECT_TRUE(boxes.allShown());
+
+    boxes.expect(QStringLiteral("The node name \"A B\" cannot be written"));
+    boxes.expect(kMediumUndefined);
+    startRename(1, QStringLiteral("A B"));
+    clickRun();
+    EXPECT_TRUE(boxes.allShown());
+
+    startRename(2, QStringLiteral("REN3"));
+    pressReturnInEditor();
+    EXPECT_EQ(document().data()->node(2)->node_id, QStringLiteral("REN3"));
+    boxes.expect(kMediumUndefined);
+    clickRun();
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(list().viewport()->findChildren<QLineEdit*>().size(), 0) << "an editor is left open";
+
+    // The saved project again from the recent files, calculated; the listings.
+    boxes.expect(kSaveQuestion, QMessageBox::No);
+    openRecentFile(file("saved.halvoprj"));
+    EXPECT_TRUE(boxes.allShown());
+    ASSERT_EQ(nodeCount(), 7);
+    clickRun();
+    answerDialog<ui::CViewResultListings>(
+        [&] {
+            const std::unique_ptr<QMenu> menu = pane().createContextMenu();
+            for (QAction* action : menu->actions())
+                if (action->data().toInt() == ui::CNodesList::kShowResultListingCommand)
+                    action->trigger();
+        },
+        [](ui::CViewResultListings& dialog) {
+            auto* tabs = dialog.findChild<QTabBar*>(QStringLiteral("tabs"));
+            for (int i = 0; tabs && i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                settle(1);
+            }
+            dialog.findChild<QPushButton*>(QStringLiteral("close"))->click();
+        });
+
+    // In Russian: a Run from the node dialog of a node that passes the check, then a node
+    // that fails the library's check when the dialog is confirmed.
+    command(ui::cmd::kRussianLanguage);
+    EXPECT_EQ(application->language(), QStringLiteral("ru-RU"));
+    const int limiterRow = rowOf(QStringLiteral("STLIM"));
+    list().setCurrentIndex(list().model()->index(limiterRow, 0));
+    answerDialog<ui::CNodeParametersDialog>(
+        [&] { doubleClickRow(limiterRow); },
+        [&](ui::CNodeParametersDialog& dialog) {
+            dialog.findChild<QPushButton*>(QStringLiteral("run"))->click();
+            settle();
+            dialog.findChild<QPushButton*>(QStringLiteral("ok"))->click();
+        });
+    EXPECT_GT(document().data()->node(limiterRow)->thrust.thrust_force, 0.0);
+
+    const int steamRow = rowOf(QStringLiteral("STLIM"));
+    answerDialog<ui::CNodeParametersDialog>(
+        [&] { doubleClickRow(steamRow); },
+        [&](ui::CNodeParametersDialog& dialog) {
+            // Steam at 250 °C and 7 MPa lies below the saturation temperature.
+            auto* temperature = dialog.findChild<QLineEdit*>(QStringLiteral("temperature"));
+            temperature->selectAll();
+            QTest::keyClicks(temperature, QStringLiteral("250"));
+            answerDialog<ui::CCalcModuleErrorDialog>(
+                [&] { dialog.findChild<QPushButton*>(QStringLiteral("ok"))->click(); },
+                [](ui::CCalcModuleErrorDialog& error) {
+                    error.findChild<QPushButton*>(QStringLiteral("details"))->click();
+                    error.findChild<QPushButton*>(QStringLiteral("ok"))->click();
+                });
+            EXPECT_TRUE(dialog.isVisible()) << "a node that fails its check keeps the dialog open";
+            dialog.findChild<QPushButton*>(QStringLiteral("cancel"))->click();
+        });
+
+    // The pointer over a curve, every chart and table tab, F1, About.
+    ui::Controls::CGraphicCtrl* chart = chartPane().chart();
+    const std::optional<QPoint> point = curvePoint();
+    ASSERT_TRUE(point.has_value()) << "the chart shows no curve";
+    sendMouse(chart, QEvent::MouseMove, *point);
+    EXPECT_NE(chart->tooltipWindow(), nullptr);
+    for (int i = 0; i < chartPane().tabs()->count(); ++i) {
+        chartPane().tabs()->setCurrentIndex(i);
+        settle(1);
+        if (const std::optional<QPoint> p = curvePoint())
+            sendMouse(chart, QEvent::MouseMove, *p);
+    }
+    for (int i = 0; i < tablesPane().tabs()->count(); ++i) {
+        tablesPane().tabs()->setCurrentIndex(i);
+        settle(1);
+    }
+    sendMouse(chart, QEvent::MouseMove, {1, 1});
+    QTest::keyClick(&frame(), Qt::Key_F1);
+    settle();
+    EXPECT_EQ(helpPages.size(), 1);
+    const auto closeAbout = [](ui::CAboutDlg& about) { about.findChild<QPushButton*>(QStringLiteral("ok"))->click(); };
+    answerDialog<ui::CAboutDlg>([&] { command(ui::cmd::kAbout); }, closeAbout);
+
+    // English again, About again, and the line settings opened from the chart.
+    command(ui::cmd::kEnglishLanguage);
+    EXPECT_EQ(application->language(), QStringLiteral("en-US"));
+    answerDialog<ui::CAboutDlg>([&] { command(ui::cmd::kAbout); }, closeAbout);
+    chartPane().tabs()->setCurrentIndex(0);
+    settle();
+    if (const std::optional<QPoint> p = curvePoint()) {
+        answerDialog<ui::CLineStyleSettingDialog>(
+            [&] {
+                sendMouse(chart, QEvent::MouseButtonPress, *p, Qt::LeftButton);
+                sendMouse(chart, QEvent::MouseButtonRelease, *p, Qt::LeftButton);
+                sendMouse(chart, QEvent::MouseButtonDblClick, *p, Qt::LeftButton);
+                sendMouse(chart, QEvent::MouseButtonRelease, *p, Qt::LeftButton);
+                settle();
+            },
+            [](ui::CLineStyleSettingDialog& dialog) { dialog.reject(); });
+    }
+
+    // The close question: Cancel keeps the window, No ends the program as main() does.
+    ASSERT_TRUE(document().isModified());
+    boxes.expect(kSaveQuestion, QMessageBox::Cancel);
+    EXPECT_FALSE(frame().close());
+    EXPECT_TRUE(frame().isVisible());
+    EXPECT_TRUE(boxes.allShown());
+
+    boxes.expect(kSaveQuestion, QMessageBox::No);
+    QTimer::singleShot(0, &frame(), [this] { frame().close(); });
+    QTimer::singleShot(kCloseDeadlineMs, application.operator->(), [] {
+        ADD_FAILURE() << "the program did not end after the close";
+        QCoreApplication::exit(1);
+    });
+    EXPECT_EQ(application->exec(), 0);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_FALSE(QFile(file("saved.halvoprj")).size() == 0);
+
+    application->ExitInstance();
+    application.reset();
+    EXPECT_EQ(QtMisuseWarnings::recorded(), QStringList());
+}
+
+}  // namespace
+}  // namespace halvo::session_test
