@@ -1,8 +1,8 @@
 // Save and load of a project of 300 nodes with results and curves; the goal
-// is under 100 ms for each. The load of a project of 100,000 such nodes
-// (about 200 MB) reports its time and memory per node: the cost of loading
-// grows in proportion to the nodes, and the memory stays near what the
-// nodes themselves hold.
+// is under 100 ms for each. The loads of projects of 10,000 and 100,000 such
+// nodes (35 and 360 MB) report their time and memory per node: the cost of
+// loading grows in proportion to the nodes, and the memory stays near what
+// the file and the nodes themselves hold.
 
 #include <benchmark/benchmark.h>
 
@@ -86,36 +86,69 @@ long peakResidentKiB() {
     return usage.ru_maxrss;
 }
 
-void BM_LoadProjectOf100000Nodes(benchmark::State& state) {
-    constexpr int kNodes = 100000;
+// What one load of a large project cost, measured in a process of its own.
+struct LoadCost {
+    double seconds = 0.0;
+    double keptBytes = 0.0;
+    double peakGrowthBytes = 0.0;
+    bool loaded = false;
+};
+
+// Runs `action` in a child process and returns what it hands back, so that
+// the peak memory of each measurement is its own and not that of an earlier one.
+template <class Result, class Action>
+bool inChildProcess(Action action, Result& result) {
+    int channel[2];
+    if (pipe(channel) != 0) return false;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        const Result measured = action();
+        const bool written = write(channel[1], &measured, sizeof measured) == static_cast<ssize_t>(sizeof measured);
+        _exit(written ? 0 : 1);
+    }
+    close(channel[1]);
+    const bool read = child > 0 && ::read(channel[0], &result, sizeof result) == static_cast<ssize_t>(sizeof result);
+    close(channel[0]);
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0 && read;
+}
+
+// The load of a project of state.range(0) nodes; the time and memory per node
+// stay the same from 10,000 to 100,000 nodes when the cost is proportional.
+void BM_LoadLargeProject(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(QStringLiteral("huge.halvoprj"));
-    // Made in a child process, so that the peak memory of this one is that of the load.
-    const pid_t writer = fork();
-    if (writer == 0) _exit(largeProject(kNodes).save(path) ? 0 : 1);
-    int status = 0;
-    if (writer < 0 || waitpid(writer, &status, 0) != writer || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    bool saved = false;
+    if (!inChildProcess([&] { return largeProject(count).save(path); }, saved) || !saved) {
         state.SkipWithError("save failed");
         return;
     }
-    const std::size_t before = allocatedBytes();
-    const long peakBefore = peakResidentKiB();
-    std::size_t kept = 0;
-    double seconds = 0.0;
+    LoadCost cost;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        CNodes nodes;
-        if (!nodes.load(path) || nodes.size() != kNodes) state.SkipWithError("load failed");
-        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        kept = allocatedBytes() - before;
-        benchmark::DoNotOptimize(nodes);
+        const bool measured = inChildProcess(
+            [&] {
+                LoadCost child;
+                const std::size_t before = allocatedBytes();
+                const long peakBefore = peakResidentKiB();
+                const auto start = std::chrono::steady_clock::now();
+                CNodes nodes;
+                child.loaded = nodes.load(path) && nodes.size() == count;
+                child.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                child.keptBytes = static_cast<double>(allocatedBytes() - before);
+                child.peakGrowthBytes = static_cast<double>(std::max(0L, peakResidentKiB() - peakBefore)) * 1024.0;
+                return child;
+            },
+            cost);
+        if (!measured || !cost.loaded) state.SkipWithError("load failed");
+        state.SetIterationTime(cost.seconds);
     }
     state.counters["file_MB"] = static_cast<double>(QFileInfo(path).size()) / 1e6;
-    state.counters["us_per_node"] = seconds * 1e6 / kNodes;
-    state.counters["kept_bytes_per_node"] = static_cast<double>(kept) / kNodes;
-    state.counters["peak_growth_bytes_per_node"] =
-        static_cast<double>(std::max(0L, peakResidentKiB() - peakBefore)) * 1024.0 / kNodes;
+    state.counters["us_per_node"] = cost.seconds * 1e6 / count;
+    state.counters["kept_bytes_per_node"] = cost.keptBytes / count;
+    state.counters["peak_growth_bytes_per_node"] = cost.peakGrowthBytes / count;
 }
-BENCHMARK(BM_LoadProjectOf100000Nodes)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_LoadLargeProject)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "app/core/file_dialogs.h"
 #include "app/core/input_format.h"
@@ -55,6 +58,8 @@ void CHalvoDoc::changeItemState(int /*item*/)
         m_nodes->resetMinMax();
     else
         m_nodes.reset();
+    if (m_refreshingAllViews)
+        return;
     for (IHalvoView* view : m_views)
         if (!dynamic_cast<INodeListView*>(view))
             view->refresh();
@@ -78,8 +83,18 @@ void CHalvoDoc::removeView(IHalvoView* view) { std::erase(m_views, view); }
 
 void CHalvoDoc::refreshAllViews()
 {
+    // A node list's refresh passes its check marks on through changeItemState,
+    // which would refresh the other panes too; each pane is refreshed once here,
+    // after the lists, since a refresh of the chart or tables costs as much as
+    // the nodes they show.
+    m_refreshingAllViews = true;
     for (IHalvoView* view : m_views)
-        view->refresh();
+        if (dynamic_cast<INodeListView*>(view))
+            view->refresh();
+    m_refreshingAllViews = false;
+    for (IHalvoView* view : m_views)
+        if (!dynamic_cast<INodeListView*>(view))
+            view->refresh();
 }
 
 void CHalvoDoc::updateAllViews()
@@ -250,6 +265,11 @@ bool CHalvoDoc::open_HALVOPRJ_File(const QString& path)
     }
     setModifiedFlag(false);
     m_saveOrCopyFlag = kSaveOrCopyNone;
+#ifdef __GLIBC__
+    // The parse tree and the file's bytes are gone by now; give their pages
+    // back to the system instead of keeping them as the heap's free space.
+    malloc_trim(0);
+#endif
     return loaded;
 }
 

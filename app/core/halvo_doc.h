@@ -155,6 +155,8 @@ private:
     CRecentFileList* m_recentFiles = nullptr;
     int m_saveOrCopyFlag = kSaveOrCopyNone;
     bool m_modified = false;
+    // Set while refreshAllViews refreshes the node lists.
+    bool m_refreshingAllViews = false;
     std::vector<IHalvoView*> m_views;
     ResultListingFactory m_resultListingFactory;
 };

@@ -95,10 +95,14 @@ bool CNodes::load(const QString& path) {
         QByteArray content(size, Qt::Uninitialized);
         if (file.read(content.data(), size) != size) return false;
         file.close();
-        // Parsed in place: the element texts stay in the file's own bytes.
+        // Parsed in place: the element texts stay in the file's own bytes. An
+        // element's leading text is kept in the element itself rather than in
+        // a child of its own, which nearly halves the tree; text() reads the
+        // same either way.
         pugi::xml_document document;
-        const pugi::xml_parse_result parsed = document.load_buffer_inplace(
-            content.data(), static_cast<size_t>(content.size()), pugi::parse_default, pugi::encoding_auto);
+        const pugi::xml_parse_result parsed =
+            document.load_buffer_inplace(content.data(), static_cast<size_t>(content.size()),
+                                         pugi::parse_default | pugi::parse_embed_pcdata, pugi::encoding_auto);
         if (!parsed) return false;
 
         const pugi::xml_node project = document.child("project");

@@ -6,10 +6,10 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "app/ui/tables/node_table_model.h"
 #include "app/ui/tables/table_number_format.h"
 
 namespace halvo::ui::Controls {
@@ -78,7 +78,7 @@ private:
 };
 
 CTableCtrl::CTableCtrl(QWidget* parent)
-    : QTableView(parent), m_model(new QStandardItemModel(this)), m_delegate(new CellDelegate(this)) {
+    : QTableView(parent), m_model(new CNodeTableModel(this)), m_delegate(new CellDelegate(this)) {
     setModel(m_model);
     setItemDelegate(m_delegate);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -95,7 +95,7 @@ CTableCtrl::CTableCtrl(QWidget* parent)
 
 void CTableCtrl::setTableType(TC_Type type) {
     m_tableType = type;
-    m_model->clear();
+    m_model->setColumns(tableColumns(type));
     m_columnFormats.clear();
     addColumn(kKeyColumnTitle);
     for (const TableColumn& column : tableColumns(type)) {
@@ -112,9 +112,7 @@ void CTableCtrl::setTableType(TC_Type type) {
 }
 
 int CTableCtrl::addColumn(const QString& title) {
-    const int column = m_model->columnCount();
-    m_model->setColumnCount(column + 1);
-    m_model->setHeaderData(column, Qt::Horizontal, title);
+    const int column = m_model->appendColumn(title);
     m_columnFormats.push_back({alignmentOfCode(kNoAlignment), QString()});
     return column;
 }
@@ -145,24 +143,8 @@ void CTableCtrl::updateColumnAlignment(int column, int alignment, const QString&
 }
 
 void CTableCtrl::refresh() {
-    m_model->removeRows(0, m_model->rowCount());
     const std::shared_ptr<core::CNodes> nodes = m_document ? m_document->data() : nullptr;
-    if (!nodes) return;
-    const std::span<const TableColumn> columns = tableColumns(m_tableType);
-    for (const std::shared_ptr<core::CNode>& node : nodes->checkedNodes()) {
-        QList<QStandardItem*> row;
-        row.reserve(static_cast<qsizetype>(columns.size()) + 1);
-        auto* key = new QStandardItem;
-        key->setData(node->uid, Qt::DisplayRole);
-        key->setData(node->uid, Qt::UserRole);
-        row.append(key);
-        for (const TableColumn& column : columns) {
-            auto* cell = new QStandardItem;
-            cell->setData(column.value(*node), Qt::DisplayRole);
-            row.append(cell);
-        }
-        m_model->appendRow(row);
-    }
+    m_model->setNodes(nodes ? nodes->checkedNodes() : std::vector<std::shared_ptr<core::CNode>>());
     widenColumnsToContents();
 }
 
@@ -188,9 +170,9 @@ void CTableCtrl::widenColumnsToContents() {
 }
 
 QString CTableCtrl::cellText(int row, int column) const {
-    const QStandardItem* item = m_model->item(row, column);
-    if (!item) return {};
-    const QVariant value = item->data(Qt::DisplayRole);
+    const QModelIndex index = m_model->index(row, column);
+    if (!index.isValid()) return {};
+    const QVariant value = index.data(Qt::DisplayRole);
     const QString& format = m_columnFormats.at(static_cast<std::size_t>(column)).format;
     if (!format.isEmpty() && value.typeId() == QMetaType::Double) return formatNumber(value.toDouble(), format);
     return value.toString();

@@ -1,7 +1,7 @@
 #pragma once
 // One result table of the tables pane: a read-only grid of the checked nodes,
 // one row per node in list order, keyed by the node's uid in column 0.
-// Numbers stay raw in the model and are shown in their column's format.
+// The cells are read from the nodes and numbers shown in their column's format.
 
 #include <QList>
 #include <QPointer>
@@ -11,7 +11,9 @@
 #include "app/core/halvo_doc.h"
 #include "app/ui/tables/table_columns.h"
 
-class QStandardItemModel;
+namespace halvo::ui::Controls {
+class CNodeTableModel;
+}
 
 namespace halvo::ui::Controls {
 
@@ -76,7 +78,7 @@ private:
     // Widens the columns whose cells do not fit; narrows none.
     void widenColumnsToContents();
 
-    QStandardItemModel* m_model;
+    CNodeTableModel* m_model;
     CellDelegate* m_delegate;
     TC_Type m_tableType = TC_NONE;
     QPointer<core::CHalvoDoc> m_document;
