@@ -94,6 +94,30 @@ void BM_NodeListRunRoad20Nodes(benchmark::State& state)
 }
 BENCHMARK(BM_NodeListRunRoad20Nodes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The three panes of a project whose nodes are all checked, shown at the
+// window's usual sizes and painted once.
+struct ShownPanes {
+    explicit ShownPanes(const std::shared_ptr<halvo::core::CNodes>& nodes)
+    {
+        for (int i = 0; i < nodes->size(); ++i)
+            nodes->node(i)->setCheck(true);
+        document.setData(nodes);
+        list.resize(300, 600);
+        tables.resize(1000, 300);
+        chart.resize(1000, 500);
+        list.show();
+        tables.show();
+        chart.show();
+        QApplication::processEvents();
+    }
+    QPushButton* runButton() { return list.findChild<QPushButton*>(QStringLiteral("run")); }
+
+    halvo::core::CHalvoDoc document;
+    halvo::ui::CNodesList list{nullptr, &document};
+    halvo::ui::CTablesForm tables{nullptr, &document};
+    halvo::ui::CGraphicsForm chart{nullptr, &document};
+};
+
 void BM_RunRoad20NodesAndAllPanes(benchmark::State& state)
 {
     const auto nodes = sampleNodes();
@@ -101,21 +125,9 @@ void BM_RunRoad20NodesAndAllPanes(benchmark::State& state)
         state.SkipWithError("the sample input could not be read");
         return;
     }
-    for (int i = 0; i < nodes->size(); ++i)
-        nodes->node(i)->setCheck(true);
-    halvo::core::CHalvoDoc document;
-    document.setData(nodes);
-    halvo::ui::CNodesList list(nullptr, &document);
-    halvo::ui::CTablesForm tables(nullptr, &document);
-    halvo::ui::CGraphicsForm chart(nullptr, &document);
-    list.resize(300, 600);
-    tables.resize(1000, 300);
-    chart.resize(1000, 500);
-    list.show();
-    tables.show();
-    chart.show();
-    QApplication::processEvents();
-    auto* run = list.findChild<QPushButton*>(QStringLiteral("run"));
+    ShownPanes panes(nodes);
+    auto& [document, list, tables, chart] = panes;
+    QPushButton* run = panes.runButton();
 
     const SilencedStandardOutput silenced;
     for (auto _ : state) {
@@ -163,21 +175,9 @@ void BM_NodeListRun300NodesWithPanes(benchmark::State& state)
         state.SkipWithError("the sample input could not be read");
         return;
     }
-    for (int i = 0; i < nodes->size(); ++i)
-        nodes->node(i)->setCheck(true);
-    halvo::core::CHalvoDoc document;
-    document.setData(nodes);
-    halvo::ui::CNodesList list(nullptr, &document);
-    halvo::ui::CTablesForm tables(nullptr, &document);
-    halvo::ui::CGraphicsForm chart(nullptr, &document);
-    list.resize(300, 600);
-    tables.resize(1000, 300);
-    chart.resize(1000, 500);
-    list.show();
-    tables.show();
-    chart.show();
-    QApplication::processEvents();
-    auto* run = list.findChild<QPushButton*>(QStringLiteral("run"));
+    ShownPanes panes(nodes);
+    auto& [document, list, tables, chart] = panes;
+    QPushButton* run = panes.runButton();
 
     const SilencedStandardOutput silenced;
     for (auto _ : state)
