@@ -20,6 +20,7 @@
 #include "app/ui/frame/main_frame.h"
 #include "app/ui/frame/single_instance.h"
 #include "app/ui/tables/result_listings_dialog.h"
+#include "app/ui/widgets/calc_link_interface.h"
 #include "app/ui/widgets/message_box.h"
 #include "app/ui/widgets/stored_language.h"
 
@@ -68,6 +69,7 @@ bool CHalvoApp::InitInstance()
         return false;
 
     Helper::installMessageBoxNotifier();
+    installCalcLinkInterface();
     installFileDialogs();
     m_recentFiles = std::make_unique<core::CRecentFileList>();
     const QString defaultTag = core::defaultLanguageTag(QProcessEnvironment::systemEnvironment());

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -189,6 +190,20 @@ protected:
         settle();
     }
 
+    // Run on a project whose hot water node the library refuses: the
+    // calculation error dialog with the code's description, answered OK.
+    void clickFailingRun()
+    {
+        QString description;
+        answerDialog<ui::CCalcModuleErrorDialog>(
+            [&] { clickRun(); },
+            [&](ui::CCalcModuleErrorDialog& error) {
+                description = error.findChild<QLabel*>(QStringLiteral("description"))->text();
+                error.findChild<QPushButton*>(QStringLiteral("ok"))->click();
+            });
+        EXPECT_TRUE(description.contains(kMediumUndefined)) << description.toStdString();
+    }
+
     // F2 on the row, the text typed; `finish` ends the edit (Return, or a click elsewhere).
     void startRename(int row, const QString& text)
     {
@@ -314,22 +329,18 @@ TEST_F(LongSession, EveryCommandOnTheWayAndTheEndOfTheProgram)
     startRename(0, QStringLiteral("MUCHTOOLONGNAME"));
     pressReturnInEditor();
     EXPECT_TRUE(boxes.allShown());
-    boxes.expect(kMediumUndefined);
-    clickRun();
+    clickFailingRun();
     EXPECT_TRUE(boxes.allShown());
 
     boxes.expect(QStringLiteral("The node name \"A B\" cannot be written"));
-    boxes.expect(kMediumUndefined);
     startRename(1, QStringLiteral("A B"));
-    clickRun();
+    clickFailingRun();
     EXPECT_TRUE(boxes.allShown());
 
     startRename(2, QStringLiteral("REN3"));
     pressReturnInEditor();
     EXPECT_EQ(document().data()->node(2)->node_id, QStringLiteral("REN3"));
-    boxes.expect(kMediumUndefined);
-    clickRun();
-    EXPECT_TRUE(boxes.allShown());
+    clickFailingRun();
     EXPECT_EQ(list().viewport()->findChildren<QLineEdit*>().size(), 0) << "an editor is left open";
 
     // The saved project again from the recent files, calculated; the listings.
