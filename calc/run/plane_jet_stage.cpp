@@ -12,6 +12,7 @@
 #include "calc/models/wjet.h"
 #include "calc/run/file_com.h"
 #include "calc/run/flow_com.h"
+#include "calc/run/plane_curve_work.h"
 #include "calc/textio/record.h"
 #include "calc/textio/unit_table.h"
 #include "calc/run/jet_results.h"
@@ -172,8 +173,8 @@ std::optional<std::string> targetErrorLine(int code) {
 int runPlaneJetStage(RunContext& run, int node, const models::JetNodeInputs& in, JetWork& work,
                      const std::function<void()>& writeBlockHead) {
     const auto i = static_cast<std::size_t>(node);
-    PlaneCurveWork& curve = work.planeCurve;
     models::JetSections& jet = work.sections;
+    PlaneCurveWork curve(jet.NSEC);
     int ierr = 0;
     if (in.JMED == kColdWater)
         models::WJETPLN(in, work.scalars.JET_LEN, jet, work.NCORE, ierr, FLOWCOM.IUNIT);

@@ -11,7 +11,6 @@
 #include <string_view>
 
 #include "calc/models/jet_sections.h"
-#include "calc/run/plane_curve_work.h"
 #include "calc/run/run_context.h"
 
 namespace halvo::run {
