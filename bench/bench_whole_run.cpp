@@ -2,11 +2,13 @@
 // superheated steam with and without a flow limiter, cold water, flashing
 // water, circular, annular and plane jets, and nodes without a target. 300
 // nodes of all kinds in turn, 300 nodes of each kind alone (the cost per kind)
-// and a project of 20 mixed nodes; the jet stages on the default threads
-// (threads:0: one per 25 nodes with a target, on the processors the process
-// may use), on the calling thread alone (threads:1) or on 2, 4 or 8 workers.
+// and a project of 20 mixed nodes; the outflow and jet stages on the default
+// threads (threads:0: one per 15 nodes of water above 100 degC for the
+// outflows, one per 25 nodes with a target for the jets, on the processors
+// the process may use), on the calling thread alone (threads:1) or on 2, 4 or
+// 8 workers each.
 
-#include "calc/run/jet_stage_threads.h"
+#include "calc/run/node_stage_threads.h"
 #include "whole_run_bench.h"
 
 namespace {
@@ -21,9 +23,9 @@ const char* const kRecords[] = {
     "       N%03d        0.2        325       16       5000     1    WT         10       80 BC_UNLIM          0      NO          0          0       0          0",
 };
 
-// The second argument, when given, is the number of jet stage threads.
+// The second argument, when given, is the number of threads of each node stage.
 void setThreads(const benchmark::State& state, int argument) {
-    halvo::run::setJetStageThreads(state.range(argument));
+    halvo::run::setNodeStageThreads(state.range(argument));
 }
 
 void BM_WholeRun300(benchmark::State& state) {

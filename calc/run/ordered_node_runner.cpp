@@ -49,18 +49,18 @@ void OrderedNodeRunner::release(int node) {
     changed_.notify_all();
 }
 
-int OrderedNodeRunner::finish(const std::function<int()>& afterNode) {
+int OrderedNodeRunner::finish(const std::function<int(int node)>& afterNode) {
     if (threads_.empty()) {
         for (int node = 0; node < nodeCount_; ++node) {
             if (const int ierr = stage_(node); ierr != 0) return ierr;
-            if (const int ierr = afterNode(); ierr != 0) return ierr;
+            if (const int ierr = afterNode(node); ierr != 0) return ierr;
         }
         return 0;
     }
     release(nodeCount_ - 1);
     for (int node = 0; node < nodeCount_; ++node) {
         int ierr = takeOver(node);
-        if (ierr == 0) ierr = afterNode();
+        if (ierr == 0) ierr = afterNode(node);
         if (ierr != 0) {
             stopAfter(node);
             return ierr;

@@ -34,9 +34,9 @@ public:
 
     // The nodes up to `node` may run (from the records as they are now).
     void release(int node);
-    // Releases the rest, makes every node's outcome in order; 0 or the code
-    // that ends the run.
-    int finish(const std::function<int()>& afterNode);
+    // Releases the rest, makes every node's outcome in order, each followed
+    // by `afterNode` of that node; 0 or the code that ends the run.
+    int finish(const std::function<int(int node)>& afterNode);
 
 private:
     struct Outcome;

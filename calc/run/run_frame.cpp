@@ -10,10 +10,11 @@
 #include "calc/run/file_com.h"
 #include "calc/run/flow_com.h"
 #include "calc/run/input_file.h"
-#include "calc/run/jet_stage_threads.h"
+#include "calc/run/jet_stages.h"
 #include "calc/textio/list_reader.h"
 #include "calc/textio/unit_table.h"
 #include "calc/run/listing.h"
+#include "calc/run/outflow_stages.h"
 #include "calc/run/results_file.h"
 #include "calc/run/run_codes.h"
 #include "calc/run/run_messages.h"
@@ -108,18 +109,15 @@ int runStages(io::ListReader& reader, const SolverSettings& settings, std::optio
 
     listing::writeBleedTitle();
     JetStages jets(*run);
-    for (int node = 0; node < run->NNODE; ++node) {
-        const auto i = static_cast<std::size_t>(node);
-        out().writeLine(kErrorUnit, stageLine(run->input[i].NODE, "FLOW"));
-        if (const int ierr = runOutflowStage(*run, node); ierr != 0) return ierr;
-        listing::writeBleedRow(run->input[i], run->work[i]);
-        out().writeLine(kErrorUnit, kNoErrors);
+    const int outflowCode = OutflowStages(*run).finish([&jets](int node) {
         if (resultWriteFailed()) return code::kResultFileFailed;
         jets.outflowKnown(node);
-    }
+        return 0;
+    });
+    if (outflowCode != 0) return outflowCode;
     listing::writeJetThrust(*run);
     listing::writeJetTitle();
-    const int jetCode = jets.finish([] { return resultWriteFailed() ? code::kResultFileFailed : 0; });
+    const int jetCode = jets.finish([](int) { return resultWriteFailed() ? code::kResultFileFailed : 0; });
     if (jetCode != 0) return jetCode;
     if (!createResultFile(kResultsUnit, FILECOM.FNRES)) {
         writeError(resultFileFailedMessage(FILECOM.FNRES));

@@ -53,7 +53,7 @@ Outcome runNodes(int threads, int failing = -1, int throwing = -1, int refused =
     ::testing::internal::CaptureStdout();
     try {
         run::OrderedNodeRunner runner(kNodes, threads, stage);
-        outcome.code = runner.finish([&] { return afterNodes++ == refused ? 604 : 0; });
+        outcome.code = runner.finish([&](int) { return afterNodes++ == refused ? 604 : 0; });
     } catch (const std::runtime_error& error) {
         outcome.thrown = error.what();
     }
@@ -123,7 +123,7 @@ TEST(OrderedNodeRunner, ReleasedNodesStartFromTheRecordsOfTheirRelease) {
         runner.release(node);
     }
     models::FLOWCOM.TEMP0 = 200.0;
-    EXPECT_EQ(runner.finish([] { return 0; }), 0);
+    EXPECT_EQ(runner.finish([](int) { return 0; }), 0);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), " NODE 0\n NODE 1\n NODE 2\n NODE 3\n");
     io::units().close(kUnit);
     EXPECT_EQ(readLines(folder.file("nodes.txt")),

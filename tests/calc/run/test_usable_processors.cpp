@@ -1,4 +1,4 @@
-// The processors the process may use and the default number of jet stage
+// The processors the process may use and the default number of node stage
 // threads on them.
 
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "calc/run/jet_stage_threads.h"
+#include "calc/run/node_stage_threads.h"
 #include "calc/run/usable_processors.h"
 
 namespace halvo::run {
@@ -46,7 +46,7 @@ TEST(UsableProcessors, FollowTheAffinityMask) {
     EXPECT_EQ(underOneProcessor, 1);
 }
 
-TEST(JetStageThreadCount, OneThreadPerTwentyFiveNodesWithATargetOnTheUsableProcessors) {
+TEST(NodeStageThreadCount, OneThreadPerTwentyFiveNodesWithATargetOnTheUsableProcessors) {
     struct Case {
         int nodesWithTarget, processors, threads;
     };
@@ -55,8 +55,18 @@ TEST(JetStageThreadCount, OneThreadPerTwentyFiveNodesWithATargetOnTheUsableProce
         {101, 8, 5}, {300, 8, 8}, {300, 1, 1}, {300, 0, 1}, {60, 2, 2}, {-3, 8, 1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(defaultJetStageThreads(c.nodesWithTarget, c.processors), c.threads)
+        EXPECT_EQ(defaultNodeStageThreads(c.nodesWithTarget, kNodesPerJetThread, c.processors), c.threads)
             << c.nodesWithTarget << " " << c.processors;
+}
+
+TEST(NodeStageThreadCount, OneOutflowThreadPerFifteenNodesThatMayFlash) {
+    struct Case {
+        int mayFlash, processors, threads;
+    };
+    const Case cases[] = {{0, 8, 1}, {15, 8, 1}, {16, 8, 2}, {75, 8, 5}, {76, 8, 6}, {300, 8, 8}, {300, 3, 3}};
+    for (const Case& c : cases)
+        EXPECT_EQ(defaultNodeStageThreads(c.mayFlash, kNodesPerOutflowThread, c.processors), c.threads)
+            << c.mayFlash << " " << c.processors;
 }
 
 }  // namespace

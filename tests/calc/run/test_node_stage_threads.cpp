@@ -1,6 +1,6 @@
-// The jet stages of a run on worker threads against the same run on the
-// calling thread alone: the same files byte for byte, the same progress
-// lines and the same code, also when a node ends the run.
+// The outflow and jet stages of a run on worker threads against the same run
+// on the calling thread alone: the same files byte for byte, the same
+// progress lines and the same code, also when a node ends the run.
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "calc/run/entry_points.h"
-#include "calc/run/jet_stage_threads.h"
+#include "calc/run/jet_stages.h"
+#include "calc/run/node_stage_threads.h"
 #include "calc/run/stages.h"
 #include "run_case.h"
 #include "stage_harness.h"
@@ -19,9 +20,9 @@ namespace {
 const std::filesystem::path kGolden = std::filesystem::path(HALVO_TEST_DATA_DIR) / "golden";
 
 // Puts the default back however a test ends.
-struct JetStageThreads {
-    explicit JetStageThreads(int count) { run::setJetStageThreads(count); }
-    ~JetStageThreads() { run::setJetStageThreads(0); }
+struct NodeStageThreads {
+    explicit NodeStageThreads(int count) { run::setNodeStageThreads(count); }
+    ~NodeStageThreads() { run::setNodeStageThreads(0); }
 };
 
 struct RunOutcome {
@@ -31,7 +32,7 @@ struct RunOutcome {
 };
 
 RunOutcome runWithThreads(const std::string& input, int threads) {
-    const JetStageThreads setting(threads);
+    const NodeStageThreads setting(threads);
     CaseFolder folder;
     writeFile(folder.file("case.dat"), input);
     RunOutcome outcome;
@@ -57,7 +58,7 @@ std::string mixedCase() {
     return inputFile(static_cast<int>(records.size()), records);
 }
 
-TEST(JetStageThreads, WorkersWriteWhatOneThreadWrites) {
+TEST(NodeStageThreads, WorkersWriteWhatOneThreadWrites) {
     const std::string input = mixedCase();
     const RunOutcome alone = runWithThreads(input, 1);
     ASSERT_EQ(alone.code, 0);
@@ -74,14 +75,14 @@ TEST(JetStageThreads, WorkersWriteWhatOneThreadWrites) {
 // Nodes without a target around one whose medium has no jet: the run ends
 // with that node's code after its stage line and message, and no later node
 // writes anything.
-TEST(JetStageThreads, TheFirstFailingNodeEndsTheStageWithItsCode) {
+TEST(NodeStageThreads, TheFirstFailingJetEndsTheStageWithItsCode) {
     struct Outcome {
         int code;
         std::vector<std::string> listing, errors;
         std::string console;
     };
     const auto stage = [](int threads) {
-        const JetStageThreads setting(threads);
+        const NodeStageThreads setting(threads);
         StageHarness harness;
         run::RunContext context(12);
         for (int i = 0; i < context.NNODE; ++i) {
@@ -92,7 +93,7 @@ TEST(JetStageThreads, TheFirstFailingNodeEndsTheStageWithItsCode) {
         }
         int afterNodeCalls = 0;
         ::testing::internal::CaptureStdout();
-        const int code = run::JetStages(context).finish([&afterNodeCalls] { return ++afterNodeCalls, 0; });
+        const int code = run::JetStages(context).finish([&afterNodeCalls](int) { return ++afterNodeCalls, 0; });
         const std::string console = ::testing::internal::GetCapturedStdout();
         EXPECT_EQ(afterNodeCalls, 6) << threads;
         return Outcome{code, harness.listing(), harness.errors(), console};
@@ -108,6 +109,38 @@ TEST(JetStageThreads, TheFirstFailingNodeEndsTheStageWithItsCode) {
         EXPECT_EQ(workers.listing, alone.listing) << threads;
         EXPECT_EQ(workers.errors, alone.errors) << threads;
         EXPECT_EQ(workers.console, alone.console) << threads;
+    }
+}
+
+// Flashing water around a node of water above its saturation temperature,
+// whose medium is undefined: the run ends in the outflow stage with that
+// node's code after its stage line and message; no later node writes
+// anything, and no jet stage starts.
+TEST(NodeStageThreads, TheFirstFailingOutflowEndsTheRunWithItsCode) {
+    const std::vector<std::string> golden = readLines(kGolden / "golden.dat");
+    const std::string flashing = golden[5];
+    std::vector<std::string> records;
+    for (int k = 0; k < 12; ++k) {
+        std::string record = flashing;
+        record[8] = static_cast<char>('A' + k);  // a name of its own
+        if (k == 6) record.replace(record.find("286"), 3, "296");  // above the saturation at 7 MPa
+        records.push_back(record);
+    }
+    const std::string input = inputFile(static_cast<int>(records.size()), records);
+    const RunOutcome alone = runWithThreads(input, 1);
+    EXPECT_EQ(alone.code, 656);
+    const std::string& errors = alone.files[3];
+    const std::string end = " NODE- FLASG    STAGE-FLOW\r\n !ERROR 656 MAIN:MEDIUM TYPE UNDEFINED\r\n";
+    ASSERT_GE(errors.size(), end.size());
+    EXPECT_EQ(errors.substr(errors.size() - end.size()), end);
+    EXPECT_EQ(errors.find("NODE- FLASH"), std::string::npos);
+    EXPECT_EQ(errors.find("STAGE-JET"), std::string::npos);
+    for (const int threads : {2, 4, 12}) {
+        const RunOutcome workers = runWithThreads(input, threads);
+        EXPECT_EQ(workers.code, alone.code) << threads;
+        EXPECT_EQ(workers.console, alone.console) << threads;
+        for (std::size_t f = 0; f < alone.files.size(); ++f)
+            EXPECT_TRUE(workers.files[f] == alone.files[f]) << "file " << f << ", " << threads << " threads";
     }
 }
 
