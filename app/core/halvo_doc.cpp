@@ -3,11 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "app/core/file_dialogs.h"
+#include "app/core/freed_memory.h"
 #include "app/core/input_format.h"
 #include "app/core/message_notifier.h"
 #include "app/core/recent_file_list.h"
@@ -265,11 +263,8 @@ bool CHalvoDoc::open_HALVOPRJ_File(const QString& path)
     }
     setModifiedFlag(false);
     m_saveOrCopyFlag = kSaveOrCopyNone;
-#ifdef __GLIBC__
-    // The parse tree and the file's bytes are gone by now; give their pages
-    // back to the system instead of keeping them as the heap's free space.
-    malloc_trim(0);
-#endif
+    // The parse tree and the file's bytes are gone by now.
+    returnFreedMemoryToSystem();
     return loaded;
 }
 
