@@ -15,7 +15,7 @@
 #include "calc/run/case_file_names.h"
 
 #include "app/core/error_code_description.h"
-#include "app/core/freed_memory.h"
+#include "app/core/process_heap.h"
 #include "app/core/halvo_dll.h"
 #include "app/core/language_tags.h"
 #include "app/core/message_notifier.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "app/core/file_dialogs.h"
-#include "app/core/freed_memory.h"
+#include "app/core/process_heap.h"
 #include "app/core/input_format.h"
 #include "app/core/message_notifier.h"
 #include "app/core/recent_file_list.h"
