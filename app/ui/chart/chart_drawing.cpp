@@ -6,6 +6,7 @@
 #include <QTransform>
 #include <cmath>
 #include <map>
+#include <mutex>
 #include <tuple>
 
 #include "app/core/node_enums.h"
@@ -120,13 +121,16 @@ struct MarkerStamp {
     int reach = 0;
 };
 
-// The stamps drawn so far, by shape, colour and size (GUI thread only). The
-// automatic looks give at most 8 x 14 x 2; a long session of hand-picked
-// colours empties the store now and then.
-const MarkerStamp& markerStamp(int shape, core::COLORREF color, int size)
+// The stamps drawn so far, by shape, colour and size, for every thread that
+// draws curves; a copy shares the stamp's pixels. The automatic looks give at
+// most 8 x 14 x 2; a long session of hand-picked colours empties the store
+// now and then.
+MarkerStamp markerStamp(int shape, core::COLORREF color, int size)
 {
     constexpr std::size_t kMostStamps = 1024;
+    static std::mutex guard;
     static std::map<std::tuple<int, core::COLORREF, int>, MarkerStamp> stamps;
+    const std::lock_guard lock(guard);
     const auto key = std::make_tuple(shape, color, size);
     if (const auto found = stamps.find(key); found != stamps.end())
         return found->second;
@@ -255,7 +259,7 @@ void drawMarkers(QPainter& painter, int shape, core::COLORREF color, const std::
             drawMarkerShape(painter, shape, color, centre, size);
         return;
     }
-    const MarkerStamp& stamp = markerStamp(shape, color, size);
+    const MarkerStamp stamp = markerStamp(shape, color, size);
     for (const QPoint& centre : centres)
         painter.drawImage(centre.x() - stamp.reach, centre.y() - stamp.reach, stamp.image);
 }

@@ -3,8 +3,10 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <thread>
 
 #include "app/ui/chart/axis_scale.h"
+#include "app/ui/chart/curve_layers.h"
 
 namespace halvo::ui::chart {
 namespace {
@@ -26,10 +28,12 @@ public:
     {
     }
 
-    void drawGraphic(const RectL& area)
+    // The axes and grid; gives the curves to draw over them.
+    std::vector<ScreenCurve> drawGraphic(const RectL& area)
     {
+        std::vector<ScreenCurve> curves;
         if (!isPlotArea(area))
-            return;
+            return curves;
         const Helper::CFontDC font(m_painter, m_state.legend.font());
         const QFontMetrics metrics(m_state.legend.font());
         const int mx = static_cast<int>(1.5 * metrics.horizontalAdvance(kMarginSample));
@@ -52,17 +56,18 @@ public:
         m_layout.verticalAxisZone = {0, my, mx, area.b - my};
         m_layout.horizontalAxisZone = {mx, area.b - my, area.r - mx, area.b};
 
-        std::vector<QPoint> polyline;
+        curves.reserve(m_input.nodes.size());
         for (const auto& node : m_input.nodes) {
             const auto& points = node->graphicData(m_input.graphicType).points;
-            polyline.clear();
+            ScreenCurve& curve = curves.emplace_back(ScreenCurve{node->pen(), {}});
+            curve.points.reserve(points.size());
             for (std::size_t i = 0; i < points.size(); ++i) {
                 const QPoint screen = mapping.toScreen(points[i]);
                 m_layout.points.add(screen, static_cast<int>(i), node->uid);
-                polyline.push_back(screen);
+                curve.points.push_back(screen);
             }
-            Helper::drawLines(m_painter, node->pen(), polyline, true);
         }
+        return curves;
     }
 
     void drawLegend(const RectL& area)
@@ -94,6 +99,15 @@ private:
     ChartLayout& m_layout;
 };
 
+void beginChartPainter(QPainter& painter, QImage& image)
+{
+    painter.begin(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setPen(Qt::black);
+    painter.setBackgroundMode(Qt::TransparentMode);
+}
+
 }  // namespace
 
 QImage makeChartImage(QSize size)
@@ -112,11 +126,8 @@ ChartLayout render(QImage& image, const ChartInput& input, const ChartState& sta
     if (!input.hasDocument || image.isNull())
         return layout;
 
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    painter.setPen(Qt::black);
-    painter.setBackgroundMode(Qt::TransparentMode);
+    QPainter painter;
+    beginChartPainter(painter, image);
 
     const RectL whole{0, 0, image.width(), image.height()};
     Helper::CGraphicTextItem primary = input.primaryTitle;
@@ -129,7 +140,11 @@ ChartLayout render(QImage& image, const ChartInput& input, const ChartState& sta
     const RectL plotArea{whole.l + h2, whole.t, whole.r, whole.b - h1};
     if (input.hasData) {
         ChartPainter chart(painter, input, state, layout);
-        chart.drawGraphic(plotArea);
+        const std::vector<ScreenCurve> curves = chart.drawGraphic(plotArea);
+        painter.end();  // the curves are drawn on the image by threads of their own
+        const auto processors = static_cast<int>(std::thread::hardware_concurrency());
+        drawCurves(image, curves, curveLayerCount(static_cast<int>(curves.size()), processors));
+        beginChartPainter(painter, image);
         chart.drawLegend(plotArea);
     }
     layout.horizontalAxisZone.b += h1;

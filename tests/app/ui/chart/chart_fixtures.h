@@ -2,6 +2,8 @@
 // Nodes and chart inputs shared by the chart's tests.
 
 #include <QFontMetrics>
+#include <QPoint>
+#include <QSize>
 #include <memory>
 #include <vector>
 
@@ -24,6 +26,44 @@ inline std::shared_ptr<core::CNode> makeNode(const QString& name, std::vector<co
     node->lineParams().setBitsDescriptionStyles(marker * 65536u + 2u * 256u);
     node->lineParams().setColor(core::RGB(255, 0, 0));
     return node;
+}
+
+inline constexpr int kCrossingCurves = 300;
+inline constexpr int kPointsPerCrossingCurve = 20;
+
+// Curves that cross each other and the image's edges, so that markers land
+// on lines, on other markers and half outside the picture.
+inline std::vector<QPoint> crossingCurvePoints(int curve, QSize size)
+{
+    std::vector<QPoint> points;
+    for (int i = 0; i < kPointsPerCrossingCurve; ++i) {
+        const int x = -8 + (i * (size.width() + 16)) / (kPointsPerCrossingCurve - 1) + curve % 7;
+        const int y = -8 + ((curve * 37 + i * (11 + curve % 5) * 7) % (size.height() + 16));
+        points.emplace_back(x, y);
+    }
+    return points;
+}
+
+// Their looks: every look of the automatic series, then every shape at the
+// thicknesses a user can pick, in all the series' colours.
+inline std::vector<core::Helper::CItemLineParam> crossingCurveLooks()
+{
+    std::vector<core::Helper::CItemLineParam> result;
+    for (int index = 0; index < kCrossingCurves; ++index) {
+        core::Helper::CItemLineParam look;
+        look.initialize(index * 3);
+        result.push_back(look);
+    }
+    for (unsigned thickness = 0; thickness <= 15; thickness += 3)
+        for (unsigned shape = 0; shape <= 8; ++shape) {
+            core::Helper::CItemLineParam look;
+            look.setStyle(shape % 5);
+            look.setThickness(thickness);
+            look.setMarker(shape);
+            look.setColor(look.m_ColorsArray[(shape + thickness) % look.m_ColorsArray.size()]);
+            result.push_back(look);
+        }
+    return result;
 }
 
 inline ChartInput makeInput(std::vector<std::shared_ptr<core::CNode>> nodes, int kind = 0)

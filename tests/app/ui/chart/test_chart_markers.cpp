@@ -10,47 +10,10 @@
 #include "app/core/item_line_param.h"
 #include "app/ui/chart/chart_drawing.h"
 #include "app/ui/chart/chart_renderer.h"
+#include "chart_fixtures.h"
 
 namespace halvo::ui::chart::test {
 namespace {
-
-constexpr int kCurves = 300;
-constexpr int kPointsPerCurve = 20;
-
-// Curves that cross each other and the image's edges, so that markers land
-// on lines, on other markers and half outside the picture.
-std::vector<QPoint> curvePoints(int curve, QSize size)
-{
-    std::vector<QPoint> points;
-    for (int i = 0; i < kPointsPerCurve; ++i) {
-        const int x = -8 + (i * (size.width() + 16)) / (kPointsPerCurve - 1) + curve % 7;
-        const int y = -8 + ((curve * 37 + i * (11 + curve % 5) * 7) % (size.height() + 16));
-        points.emplace_back(x, y);
-    }
-    return points;
-}
-
-// Every look of the automatic series, then every shape at the thicknesses a
-// user can pick, in all the series' colours.
-std::vector<core::Helper::CItemLineParam> looks()
-{
-    std::vector<core::Helper::CItemLineParam> result;
-    for (int index = 0; index < kCurves; ++index) {
-        core::Helper::CItemLineParam look;
-        look.initialize(index * 3);
-        result.push_back(look);
-    }
-    for (unsigned thickness = 0; thickness <= 15; thickness += 3)
-        for (unsigned shape = 0; shape <= 8; ++shape) {
-            core::Helper::CItemLineParam look;
-            look.setStyle(shape % 5);
-            look.setThickness(thickness);
-            look.setMarker(shape);
-            look.setColor(look.m_ColorsArray[(shape + thickness) % look.m_ColorsArray.size()]);
-            result.push_back(look);
-        }
-    return result;
-}
 
 // The chart's curves as drawn before the stamps: each polyline, then each of
 // its markers from the shape's own lines and fills.
@@ -59,8 +22,8 @@ QImage drawnShapeByShape(QSize size)
     QImage image = makeChartImage(size);
     QPainter painter(&image);
     int curve = 0;
-    for (const auto& look : looks()) {
-        const std::vector<QPoint> points = curvePoints(curve++, size);
+    for (const auto& look : crossingCurveLooks()) {
+        const std::vector<QPoint> points = crossingCurvePoints(curve++, size);
         Helper::drawLines(painter, look, points, false);
         for (const QPoint& point : points)
             Helper::drawMarkerShape(painter, static_cast<int>(look.marker()), look.color(), point,
@@ -74,8 +37,8 @@ QImage drawnWithStamps(QSize size)
     QImage image = makeChartImage(size);
     QPainter painter(&image);
     int curve = 0;
-    for (const auto& look : looks())
-        Helper::drawLines(painter, look, curvePoints(curve++, size), true);
+    for (const auto& look : crossingCurveLooks())
+        Helper::drawLines(painter, look, crossingCurvePoints(curve++, size), true);
     return image;
 }
 
