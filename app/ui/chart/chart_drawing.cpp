@@ -22,6 +22,10 @@ constexpr QRgb kTitleHoverColor = qRgb(0, 0, 150);
 constexpr QRgb kLegendSelectedColor = qRgb(0, 0, 200);
 constexpr int kLegendSelectedFrames = 4;
 constexpr int kLastMarkerShape = 7;
+// How far a legend row's drawing may reach past its text line: the marker of
+// the thickest line (15) reaches 41 pixels from its centre, glyphs a few past
+// the line height.
+constexpr int kLegendRowReach = 64;
 
 // The frame of a rectangle, one pixel inside its edges.
 void frameRect(QPainter& painter, const chart::RectL& rect, const QColor& color)
@@ -387,9 +391,14 @@ void CLegengOfGraph::draw(QPainter& painter, const std::vector<std::shared_ptr<c
 
     const QFontMetrics metrics(painter.font());
     const int x = box.l;
+    // A long legend runs off the picture; its rows there would change no pixel.
+    const QRectF shown = painter.deviceTransform().inverted().mapRect(
+        QRectF(0, 0, painter.device()->width(), painter.device()->height()));
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const core::CNode& node = *nodes[i];
         const int y = box.t + 15 + (lineHeight + 3) * static_cast<int>(i);
+        if (y + lineHeight + kLegendRowReach < shown.top() || y - kLegendRowReach > shown.bottom())
+            continue;
         painter.setPen(Qt::black);
         painter.drawText(QPoint(x + 50, y + metrics.ascent()), legendLabel(node));
         const int middle = y + lineHeight / 2;

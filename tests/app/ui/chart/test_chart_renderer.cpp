@@ -265,5 +265,42 @@ TEST(ChartRenderer, PlotSkippedUnderAHundredPixels)
     EXPECT_TRUE(layout.legendRegion.isEmpty());
 }
 
+// Legend rows off the picture are not drawn: the picture is the one a picture
+// tall enough for every row shows at that place, with the legend dragged up
+// so that rows leave it at the top too.
+TEST(ChartRenderer, LegendRowsOffThePictureChangeNoPixel)
+{
+    std::vector<std::shared_ptr<core::CNode>> nodes;
+    for (int i = 0; i < 300; ++i) {
+        auto node = makeNode(QStringLiteral("N%1").arg(i), {}, 0, static_cast<unsigned>(i % 9));
+        node->lineParams().setThickness(i % 3 == 0 ? 15u : 2u);
+        nodes.push_back(node);
+    }
+    const QFontMetrics metrics(Helper::legendFont());
+    const int lineHeight = metrics.height();
+    constexpr int kShift = 4000;  // where the small picture lies in the tall one
+    const QSize small(400, 300);
+    for (const int drag : {0, -1500, -1503}) {
+        Helper::CLegengOfGraph legend;
+        legend.updateRegion(20, 35, 300, 300 * (lineHeight + 3) + 60);
+        legend.move(0, drag);
+
+        QImage picture = makeChartImage(small);
+        {
+            QPainter painter(&picture);
+            painter.setFont(legend.font());
+            legend.draw(painter, nodes, lineHeight);
+        }
+        QImage tall = makeChartImage({small.width(), 2 * kShift + 3000});
+        {
+            QPainter painter(&tall);
+            painter.setFont(legend.font());
+            painter.translate(0, kShift);
+            legend.draw(painter, nodes, lineHeight);
+        }
+        EXPECT_TRUE(picture == tall.copy(0, kShift, small.width(), small.height())) << "dragged by " << drag;
+    }
+}
+
 }  // namespace
 }  // namespace halvo::ui::chart::test
