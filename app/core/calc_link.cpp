@@ -15,7 +15,6 @@
 #include "calc/run/case_file_names.h"
 
 #include "app/core/error_code_description.h"
-#include "app/core/process_heap.h"
 #include "app/core/halvo_dll.h"
 #include "app/core/language_tags.h"
 #include "app/core/message_notifier.h"
@@ -180,8 +179,6 @@ bool calculateProject(CNodes& nodes, const CalcRunSetup& setup) {
             messages = hold.take();
             // The debug box lists the files before they go, as it is meant to.
             removeAllTempFile(resPath);
-            // The library's worker threads are gone; their heaps' free pages go too.
-            returnFreedMemoryToSystem();
         } else {
             messages = hold.take();
         }

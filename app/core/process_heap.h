@@ -11,8 +11,9 @@ inline constexpr int kHeapArenas = 2;
 void limitHeapArenas();
 
 // Gives the heap's free pages back to the system. Called after a step that
-// freed much at once (a project load, a Run whose worker threads left their
-// heaps), so that the program's resident size shows what it keeps.
+// freed much at once and is not soon done again (a project load), so that
+// the program's resident size shows what it keeps. Not after a Run: the next
+// one would take the same pages again, each at the cost of a page fault.
 void returnFreedMemoryToSystem();
 
 }  // namespace halvo::core
