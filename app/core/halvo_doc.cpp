@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "app/core/file_dialogs.h"
-#include "app/core/process_heap.h"
 #include "app/core/input_format.h"
 #include "app/core/message_notifier.h"
+#include "app/core/process_heap.h"
 #include "app/core/recent_file_list.h"
 #include "app/core/string_resources.h"
 

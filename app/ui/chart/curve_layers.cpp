@@ -56,12 +56,12 @@ void drawCurves(QImage& image, const std::vector<ScreenCurve>& curves, int layer
 {
     layers = std::clamp(layers, 1, std::max(static_cast<int>(curves.size()), 1));
     std::vector<QImage> layerImages;
-    for (int k = 0; k < layers && layers > 1; ++k) {
-        layerImages.emplace_back(image.size(), QImage::Format_ARGB32_Premultiplied);
-        if (layerImages.back().isNull()) {
+    if (layers > 1) {
+        layerImages.resize(static_cast<std::size_t>(layers));
+        for (QImage& layer : layerImages)
+            layer = QImage(image.size(), QImage::Format_ARGB32_Premultiplied);
+        if (std::any_of(layerImages.begin(), layerImages.end(), [](const QImage& layer) { return layer.isNull(); }))
             layerImages.clear();  // no memory for the layers: draw straight on
-            break;
-        }
     }
     if (layerImages.empty()) {
         QPainter painter(&image);

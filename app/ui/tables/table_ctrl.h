@@ -12,10 +12,8 @@
 #include "app/ui/tables/table_columns.h"
 
 namespace halvo::ui::Controls {
-class CNodeTableModel;
-}
 
-namespace halvo::ui::Controls {
+class CNodeTableModel;
 
 class CTableCtrl : public QTableView {
     Q_OBJECT
