@@ -186,11 +186,13 @@ void TRGLOAD(double DIAM_EXT, std::span<const double> X_JET, std::span<const dou
     // the footprint, and the quadratic interpolation carries whatever stands
     // beyond an edge into the footprint. A pressure profile that falls to 0
     // at the edge (that of every sheet but a uniform one) thus has the 0 of
-    // no jet there. A uniform pressure, as the water sheet's, and the
-    // temperature and wetness keep their edge values: a step to 0 between two
-    // lateral lines a micrometre apart makes the interpolation swing by tens
-    // of times the profile's values, and zeros averaged in would pull the
-    // averages below every value of the jet.
+    // no jet there. A uniform pressure (the sheet of cold water, or of
+    // flashing water whose core outlasts the expansion) and the temperature
+    // and wetness keep their edge values: a step to 0 between two lateral
+    // lines a micrometre apart makes the interpolation swing by tens of times
+    // the profile's values (ending the quadrature with 710, or giving a force
+    // above the thrust), and zeros averaged in would pull the averages below
+    // every value of the jet.
     for (std::size_t c = 0; c < nxg; ++c) {
         const std::size_t k = sections[c];
         const double first = at(W_PLN, k, 0);

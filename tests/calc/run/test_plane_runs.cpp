@@ -263,66 +263,109 @@ TEST(PlaneJetRuns, AveragedTargetStateStaysWithinTheJetAtEveryDistance) {
     }
 }
 
-// The sheet of cold water (7 MPa, 20 degC) from a 20 mm gap around a 219 mm
-// pipe keeps the uniform excess pressure p = THRUST / AREA_C over its
-// half-width AREA_C / (2 pi (D + 2x)), so that every ring carries the thrust
-// F. A target plane at R + T from the pipe axis, met by the sheet up to
-// z = XB along it, therefore takes F / pi asinh(XB / (R + T)): 81,565 N at
-// 130 mm, 91,857 N at 1000 mm and 94,764 N at 4000 mm. The footprint curve
-// runs straight between its points, just outside the sheet's edge, which
-// bends as 1 / (R + x), and the quadrature keeps to 0.1 %: the listed forces
-// lie 0.02-0.08 % above those values. Zero pressure beyond each section's
-// edge would put a step into the pressure surface, across which the
-// quadratic interpolation swings and moves the force by -0.6 to +0.5 %
-// (0.820E+05, 0.921E+05, 0.942E+05 N).
-TEST(PlaneJetRuns, ColdWaterSheetLoadsTheTargetWithItsPressureOverTheFootprint) {
-    struct Case {
-        double distance;  // mm
-        const char* force;
-    };
-    const Case cases[] = {{130, "0.816E+05"}, {1000, "0.919E+05"}, {4000, "0.948E+05"}};
+// Per plane node of a listing: the thrust through its first ring, the end
+// of its footprint along the target plane (m) and its listed target force.
+struct SheetLoad {
+    double ringForce = 0.0, xb = 0.0;
+    std::string force;
+};
+
+std::vector<SheetLoad> sheetLoads(const std::vector<std::string>& listing) {
+    std::vector<SheetLoad> loads;
+    for (const std::string& line : listing) {
+        if (line.rfind("    ***RUPTURE-", 0) == 0) loads.emplace_back();
+        if (loads.empty()) continue;
+        SheetLoad& load = loads.back();
+        if (line.rfind("    FORCE ON THE CYLINDER SURFACE", 0) == 0 && load.ringForce == 0.0)
+            load.ringForce = std::stod(line.substr(35));
+        if (line.rfind("    Z ", 0) == 0) {
+            std::istringstream values(line.substr(5));
+            for (double z = 0; values >> z;) load.xb = z;
+        }
+        if (line.rfind("    JET FORCE", 0) == 0) {
+            std::istringstream value(line.substr(35));
+            value >> load.force;
+        }
+    }
+    return loads;
+}
+
+// The load of a sheet that carries the thrust F through every ring, on a
+// plane at R + T from the pipe axis that it meets up to z = XB along the
+// plane: F / pi asinh(XB / (R + T)).
+double ringThrustShare(const SheetLoad& load, double pipeRadius, double distanceMm) {
+    constexpr double kPi = 3.1415998935699463;
+    constexpr double kMillimetre = 0.0010000000474974513;
+    return load.ringForce / kPi * std::asinh(load.xb / (pipeRadius + distanceMm * kMillimetre));
+}
+
+// Gap nodes of water at 7 MPa around a 219 mm pipe, one per (temperature,
+// target distance), run as one case: its code and the nodes' target loads.
+struct GapNode {
+    double temperature, distance;  // degC, mm
+};
+
+std::pair<int, std::vector<SheetLoad>> runGapNodes(const std::vector<GapNode>& nodes) {
     std::vector<std::string> records;
-    for (const Case& c : cases)
+    for (const GapNode& node : nodes)
         records.push_back(testing::nodeRecord("PL" + std::to_string(records.size()), 0.1013, 219, 10, 1990, 0, "WT",
-                                              7, 20, "BC_LIM", 12503.6, "NO", 0, 20, "0", c.distance));
+                                              7, node.temperature, "BC_LIM", 12503.6, "NO", 0, 20, "0",
+                                              node.distance));
     testing::CaseFolder folder;
     testing::writeFile(folder.file("case.dat"), testing::inputFile(static_cast<int>(records.size()), records));
     ::testing::internal::CaptureStdout();
     const int code = testing::runCase(folder.file("case.dat").string());
     ::testing::internal::GetCapturedStdout();
-    ASSERT_EQ(code, 0);
+    return {code, sheetLoads(testing::readLines(folder.file("case.LIS")))};
+}
 
-    // Per node: the thrust through its first ring, the last curve point and the target force.
-    struct Target {
-        double ringForce = 0.0, xb = 0.0;
-        std::string force;
-    };
-    std::vector<Target> targets;
-    for (const std::string& line : testing::readLines(folder.file("case.LIS"))) {
-        if (line.rfind("    ***RUPTURE-", 0) == 0) targets.emplace_back();
-        if (targets.empty()) continue;
-        Target& t = targets.back();
-        if (line.rfind("    FORCE ON THE CYLINDER SURFACE", 0) == 0 && t.ringForce == 0.0)
-            t.ringForce = std::stod(line.substr(35));
-        if (line.rfind("    Z ", 0) == 0) {
-            std::istringstream values(line.substr(5));
-            for (double z = 0; values >> z;) t.xb = z;
-        }
-        if (line.rfind("    JET FORCE", 0) == 0) {
-            std::istringstream value(line.substr(35));
-            value >> t.force;
-        }
+constexpr double kGapPipeRadius = 0.5 * 0.219;
+
+// The sheet of cold water (7 MPa, 20 degC) from a 20 mm gap around a 219 mm
+// pipe keeps the uniform excess pressure p = THRUST / AREA_C over its
+// half-width AREA_C / (2 pi (D + 2x)), so that every ring carries the thrust
+// F, and the target takes the ring-thrust share: 81,565 N at 130 mm,
+// 91,857 N at 1000 mm and 94,764 N at 4000 mm. The footprint curve runs
+// straight between its points, just outside the sheet's edge, which bends
+// as 1 / (R + x), and the quadrature keeps to 0.1 %: the listed forces lie
+// 0.02-0.08 % above those values. Zero pressure beyond each section's edge
+// would put a step into the pressure surface, across which the quadratic
+// interpolation swings from -37 to +33 times p, and would move these forces
+// by -0.6 to +0.5 % (0.820E+05, 0.921E+05, 0.942E+05 N), others by -10 to +3 %.
+TEST(PlaneJetRuns, ColdWaterSheetLoadsTheTargetWithItsPressureOverTheFootprint) {
+    const std::vector<GapNode> nodes = {{20, 130}, {20, 1000}, {20, 4000}};
+    const char* const forces[] = {"0.816E+05", "0.919E+05", "0.948E+05"};
+    const auto [code, loads] = runGapNodes(nodes);
+    ASSERT_EQ(code, 0);
+    ASSERT_EQ(loads.size(), nodes.size());
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        SCOPED_TRACE(nodes[i].distance);
+        EXPECT_EQ(loads[i].force, forces[i]);
+        const double share = ringThrustShare(loads[i], kGapPipeRadius, nodes[i].distance);
+        EXPECT_NEAR(std::stod(loads[i].force) / share, 1.0, 0.0015);
     }
-    ASSERT_EQ(targets.size(), std::size(cases));
-    constexpr double kPi = 3.1415998935699463;
-    const double pipeRadius = 0.5 * 0.219;
-    for (std::size_t i = 0; i < targets.size(); ++i) {
-        SCOPED_TRACE(cases[i].distance);
-        const Target& t = targets[i];
-        EXPECT_EQ(t.force, cases[i].force);
-        const double share =
-            t.ringForce / kPi * std::asinh(t.xb / (pipeRadius + cases[i].distance * 0.0010000000474974513));
-        EXPECT_NEAR(std::stod(t.force) / share, 1.0, 0.0015);
+}
+
+// Flashing water just above 100 degC keeps its core beyond the asymptotic
+// section, so that its sheet too carries a uniform pressure, THRUST / F_JET,
+// through every ring: the force on the target is the ring-thrust share, to
+// about 1 % (between sections the quadratic surface and the straight
+// footprint curve only follow a pressure that falls steeply as the sheet
+// widens). Zero pressure beyond each section's edge gave these targets
+// -29 % (101 degC, 3552 mm) and more than the thrust (101 degC, 3792 mm),
+// and ended the run with 710 (105 degC, 3575-3578 mm).
+TEST(PlaneJetRuns, UniformFlashingSheetLoadsTheTargetWithoutSwingOr710) {
+    const std::vector<GapNode> nodes = {{101, 1000}, {101, 3552}, {101, 3792}, {105, 1000}, {105, 3576}};
+    const auto [code, loads] = runGapNodes(nodes);
+    ASSERT_EQ(code, 0);
+    ASSERT_EQ(loads.size(), nodes.size());
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        SCOPED_TRACE(nodes[i].temperature);
+        SCOPED_TRACE(nodes[i].distance);
+        const double share = ringThrustShare(loads[i], kGapPipeRadius, nodes[i].distance);
+        const double force = std::stod(loads[i].force);
+        EXPECT_GT(force, 0.98 * share);
+        EXPECT_LT(force, 1.005 * share);
     }
 }
 
