@@ -330,9 +330,9 @@ constexpr double kGapPipeRadius = 0.5 * 0.219;
 // as 1 / (R + x), and the quadrature keeps to 0.1 %: the forces lie 0.03 to
 // 0.08 % above those values. Zero pressure beyond each section's edge would
 // put a step into the pressure surface, across which the quadratic
-// interpolation swings (by up to 37 times p at targets from 127 to 4800 mm):
-// these forces would be 0.820E+05, 0.921E+05 and 0.942E+05 N (+0.5, +0.3,
-// -0.6 %), others in that range 10 % less to 3 % more than the share.
+// interpolation swings (to -37 times p at 422 mm): these forces would be
+// 0.820E+05, 0.921E+05 and 0.942E+05 N (+0.5, +0.3, -0.6 %), and those of
+// targets from 127 to 4800 mm 10 % less to 3 % more than the share.
 TEST(PlaneJetRuns, ColdWaterSheetLoadsTheTargetWithItsPressureOverTheFootprint) {
     const std::vector<GapNode> nodes = {{20, 130}, {20, 1000}, {20, 4000}};
     const char* const forces[] = {"0.816E+05", "0.919E+05", "0.948E+05"};
