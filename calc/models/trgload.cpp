@@ -179,14 +179,20 @@ void TRGLOAD(double DIAM_EXT, std::span<const double> X_JET, std::span<const dou
         if (IERR != 0) return;
     }
 
-    // Beyond each section's lateral range the surfaces hold the section's
-    // values at the nearer end of the range. The footprint widens from
-    // section to section, so between two sections the quadrature meets grid
-    // points that lie beyond the narrower one's edge but inside the jet: a
-    // value there other than the edge's (zero, say) would be averaged in and
-    // pull the temperature and wetness below every value of the jet, and a
-    // step between two lateral lines a micrometre apart makes the quadratic
-    // interpolation swing by orders of magnitude.
+    // Beyond each section's lateral range there is no jet, and the surfaces
+    // hold the section's values at the nearer end of the range. The sheet's
+    // width changes from section to section, so between two sections the
+    // quadrature meets grid points beyond the narrower one's edge but inside
+    // the footprint, and the quadratic interpolation carries whatever stands
+    // beyond an edge into the footprint. A pressure profile that falls to 0
+    // at the edge (that of every sheet but a uniform one) thus has the 0 of
+    // no jet there. A uniform pressure (the sheet of cold water, or of
+    // flashing water whose core outlasts the expansion) and the temperature
+    // and wetness keep their edge values: a step to 0 between two lateral
+    // lines a micrometre apart makes the interpolation swing by tens of times
+    // the profile's values (ending the quadrature with 710, or giving a force
+    // above the thrust), and zeros averaged in would pull the averages below
+    // every value of the jet.
     for (std::size_t c = 0; c < nxg; ++c) {
         const std::size_t k = sections[c];
         const double first = at(W_PLN, k, 0);

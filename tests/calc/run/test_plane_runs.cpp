@@ -184,8 +184,9 @@ TEST(PlaneJetStage, LoadOnTheTargetOverDistance) {
 // the run with 710 (448.25 mm) or pulled the averaged temperature far below
 // every temperature of the jet (448.26, 1716, 3431.57 mm), and dense bands
 // around them: the run ends without a code, each node's averaged
-// temperature lies within the range of its target profiles, and temperature
-// and wetness change with the distance by no more than the listing's last digit.
+// temperature and pressure lie within the ranges of its target profiles, and
+// temperature, wetness and the force on the target change with the distance
+// by no more than the listing's last digit.
 TEST(PlaneJetRuns, AveragedTargetStateStaysWithinTheJetAtEveryDistance) {
     struct Band {
         double from, to, step;
@@ -209,28 +210,37 @@ TEST(PlaneJetRuns, AveragedTargetStateStaysWithinTheJetAtEveryDistance) {
     ::testing::internal::GetCapturedStdout();
     ASSERT_EQ(code, 0);
 
-    // Per node: the temperatures of its target profiles, then its averages.
+    // Per node: the ranges of its target pressure and temperature profiles,
+    // then its force and averages.
+    struct Range {
+        double lowest = 1e300, highest = -1e300;
+        void add(const std::string& values) {
+            std::istringstream in(values);
+            for (double v = 0; in >> v;) {
+                lowest = std::min(lowest, v);
+                highest = std::max(highest, v);
+            }
+        }
+    };
     struct Target {
-        double lowest = 1e300, highest = -1e300, TAVG = 0.0, WAVG = 0.0;
+        Range pressures, temperatures;
+        double FTRG = 0.0, PAVG = 0.0, TAVG = 0.0, WAVG = 0.0;
     };
     std::vector<Target> targets;
-    bool inTemperatures = false;
+    Range* profiles = nullptr;
     for (const std::string& line : testing::readLines(folder.file("case.LIS"))) {
         if (line == "    JET PARAMETERS ON THE TARGET") targets.emplace_back();
         if (targets.empty()) continue;
         Target& t = targets.back();
-        if (line == "    TEMPERATURE") inTemperatures = true;
-        if (inTemperatures && line.rfind("    T=", 0) == 0) {
-            std::istringstream values(line.substr(6));
-            for (double v = 0; values >> v;) {
-                t.lowest = std::min(t.lowest, v);
-                t.highest = std::max(t.highest, v);
-            }
+        if (line == "    PRESSURE") profiles = &t.pressures;
+        if (line == "    TEMPERATURE") profiles = &t.temperatures;
+        if (profiles && (line.rfind("    P=", 0) == 0 || line.rfind("    T=", 0) == 0)) profiles->add(line.substr(6));
+        if (line.rfind("    JET FORCE", 0) == 0) {
+            profiles = nullptr;
+            t.FTRG = std::stod(line.substr(35));
         }
-        if (line.rfind("    AVERAGED TEMPERATURE ON TARGET", 0) == 0) {
-            inTemperatures = false;
-            t.TAVG = std::stod(line.substr(35));
-        }
+        if (line.rfind("    AVERAGED PRESSURE ON TARGET", 0) == 0) t.PAVG = std::stod(line.substr(35));
+        if (line.rfind("    AVERAGED TEMPERATURE ON TARGET", 0) == 0) t.TAVG = std::stod(line.substr(35));
         if (line.rfind("    AVERAGED WETNESS ON TARGET", 0) == 0) t.WAVG = std::stod(line.substr(35));
     }
     ASSERT_EQ(targets.size(), distances.size());
@@ -238,14 +248,125 @@ TEST(PlaneJetRuns, AveragedTargetStateStaysWithinTheJetAtEveryDistance) {
         SCOPED_TRACE(distances[i]);
         const Target& t = targets[i];
         // The profile values are printed to three digits.
-        EXPECT_GE(t.TAVG, t.lowest - 0.5);
-        EXPECT_LE(t.TAVG, t.highest + 0.5);
+        EXPECT_GE(t.TAVG, t.temperatures.lowest - 0.5);
+        EXPECT_LE(t.TAVG, t.temperatures.highest + 0.5);
+        EXPECT_GE(t.PAVG, t.pressures.lowest);
+        EXPECT_LE(t.PAVG, 1.005 * t.pressures.highest);
         EXPECT_GT(t.WAVG, 0.0);
         EXPECT_LT(t.WAVG, 1.0);
         const bool bandStart = std::find(bandStarts.begin(), bandStarts.end(), i) != bandStarts.end();
         if (i < bandStarts.front() || bandStart) continue;
         EXPECT_LE(std::abs(t.TAVG - targets[i - 1].TAVG), 0.1 + 1e-9);
         EXPECT_LE(std::abs(t.WAVG - targets[i - 1].WAVG), 0.001 + 1e-9);
+        const double lastDigit = std::pow(10.0, std::floor(std::log10(std::max(t.FTRG, targets[i - 1].FTRG))) - 2);
+        EXPECT_LE(std::abs(t.FTRG - targets[i - 1].FTRG), lastDigit * (1 + 1e-9));
+    }
+}
+
+// Per plane node of a listing: the thrust through its first ring, the end
+// of its footprint along the target plane (m) and its listed target force.
+struct SheetLoad {
+    double ringForce = 0.0, xb = 0.0;
+    std::string force;
+};
+
+std::vector<SheetLoad> sheetLoads(const std::vector<std::string>& listing) {
+    std::vector<SheetLoad> loads;
+    for (const std::string& line : listing) {
+        if (line.rfind("    ***RUPTURE-", 0) == 0) loads.emplace_back();
+        if (loads.empty()) continue;
+        SheetLoad& load = loads.back();
+        if (line.rfind("    FORCE ON THE CYLINDER SURFACE", 0) == 0 && load.ringForce == 0.0)
+            load.ringForce = std::stod(line.substr(35));
+        if (line.rfind("    Z ", 0) == 0) {
+            std::istringstream values(line.substr(5));
+            for (double z = 0; values >> z;) load.xb = z;
+        }
+        if (line.rfind("    JET FORCE", 0) == 0) {
+            std::istringstream value(line.substr(35));
+            value >> load.force;
+        }
+    }
+    return loads;
+}
+
+// The load of a sheet that carries the thrust F through every ring, on a
+// plane at R + T from the pipe axis that it meets up to z = XB along the
+// plane: F / pi asinh(XB / (R + T)).
+double ringThrustShare(const SheetLoad& load, double pipeRadius, double distanceMm) {
+    constexpr double kPi = 3.1415998935699463;
+    constexpr double kMillimetre = 0.0010000000474974513;
+    return load.ringForce / kPi * std::asinh(load.xb / (pipeRadius + distanceMm * kMillimetre));
+}
+
+// Gap nodes of water at 7 MPa around a 219 mm pipe, one per (temperature,
+// target distance), run as one case: its code and the nodes' target loads.
+struct GapNode {
+    double temperature, distance;  // degC, mm
+};
+
+std::pair<int, std::vector<SheetLoad>> runGapNodes(const std::vector<GapNode>& nodes) {
+    std::vector<std::string> records;
+    for (const GapNode& node : nodes)
+        records.push_back(testing::nodeRecord("PL" + std::to_string(records.size()), 0.1013, 219, 10, 1990, 0, "WT",
+                                              7, node.temperature, "BC_LIM", 12503.6, "NO", 0, 20, "0",
+                                              node.distance));
+    testing::CaseFolder folder;
+    testing::writeFile(folder.file("case.dat"), testing::inputFile(static_cast<int>(records.size()), records));
+    ::testing::internal::CaptureStdout();
+    const int code = testing::runCase(folder.file("case.dat").string());
+    ::testing::internal::GetCapturedStdout();
+    return {code, sheetLoads(testing::readLines(folder.file("case.LIS")))};
+}
+
+constexpr double kGapPipeRadius = 0.5 * 0.219;
+
+// The sheet of cold water (7 MPa, 20 degC) from a 20 mm gap around a 219 mm
+// pipe keeps the uniform excess pressure p = THRUST / AREA_C over its
+// half-width AREA_C / (2 pi (D + 2x)), so that every ring carries the thrust
+// F, and the target takes the ring-thrust share: 81,565 N at 130 mm,
+// 91,857 N at 1000 mm and 94,764 N at 4000 mm. The footprint curve runs
+// straight between its points, just outside the sheet's edge, which bends
+// as 1 / (R + x), and the quadrature keeps to 0.1 %: the forces lie 0.03 to
+// 0.08 % above those values. Zero pressure beyond each section's edge would
+// put a step into the pressure surface, across which the quadratic
+// interpolation swings (to -37 times p at 422 mm): these forces would be
+// 0.820E+05, 0.921E+05 and 0.942E+05 N (+0.5, +0.3, -0.6 %), and those of
+// targets from 127 to 4800 mm 10 % less to 3 % more than the share.
+TEST(PlaneJetRuns, ColdWaterSheetLoadsTheTargetWithItsPressureOverTheFootprint) {
+    const std::vector<GapNode> nodes = {{20, 130}, {20, 1000}, {20, 4000}};
+    const char* const forces[] = {"0.816E+05", "0.919E+05", "0.948E+05"};
+    const auto [code, loads] = runGapNodes(nodes);
+    ASSERT_EQ(code, 0);
+    ASSERT_EQ(loads.size(), nodes.size());
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        SCOPED_TRACE(nodes[i].distance);
+        EXPECT_EQ(loads[i].force, forces[i]);
+        const double share = ringThrustShare(loads[i], kGapPipeRadius, nodes[i].distance);
+        EXPECT_NEAR(std::stod(loads[i].force) / share, 1.0, 0.0015);
+    }
+}
+
+// Flashing water just above 100 degC keeps its core beyond the asymptotic
+// section, so that its sheet too carries a uniform pressure, THRUST / F_JET,
+// through every ring: the force on the target is the ring-thrust share, to
+// about 1 % (between sections the quadratic surface and the straight
+// footprint curve only follow a pressure that falls steeply as the sheet
+// widens). Zero pressure beyond each section's edge gave these targets
+// -29 % (101 degC, 3552 mm) and more than the thrust (101 degC, 3792 mm),
+// and ended the run with 710 (105 degC, 3575-3578 mm).
+TEST(PlaneJetRuns, UniformFlashingSheetLoadsTheTargetWithoutSwingOr710) {
+    const std::vector<GapNode> nodes = {{101, 1000}, {101, 3552}, {101, 3792}, {105, 1000}, {105, 3576}};
+    const auto [code, loads] = runGapNodes(nodes);
+    ASSERT_EQ(code, 0);
+    ASSERT_EQ(loads.size(), nodes.size());
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        SCOPED_TRACE(nodes[i].temperature);
+        SCOPED_TRACE(nodes[i].distance);
+        const double share = ringThrustShare(loads[i], kGapPipeRadius, nodes[i].distance);
+        const double force = std::stod(loads[i].force);
+        EXPECT_GT(force, 0.98 * share);
+        EXPECT_LT(force, 1.005 * share);
     }
 }
 
