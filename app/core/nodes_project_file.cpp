@@ -109,7 +109,9 @@ bool CNodes::load(const QString& path) {
         const std::string version = project.attribute("version").value();
         if (version.empty() || version < std::string("1")) return true;
 
-        m_environmentTemperature = projectxml::childReal(project.child("environment"), "temperature");
+        projectxml::NumberFieldReader fields;
+        m_environmentTemperature = fields.childReal(project.child("environment"), "temperature");
+        if (!fields.valid()) return false;
         for (pugi::xml_node element = project.child("node"); element; element = element.next_sibling("node")) {
             auto node = std::make_shared<CNode>();
             if (!node->load(element)) {
