@@ -61,7 +61,8 @@ bool CNodes::save(const QString& path) {
 
 bool CNodes::save(const QString& path, AtomicFileWriter& writer) {
     // The previous file stays in place until the new one replaces it whole;
-    // the backup is a copy of it, kept when the save fails.
+    // the backup keeps its bytes (a second name of it, or a copy) and is kept
+    // when the save fails.
     const QString backupPath = createBackupFile(path);
     bool saved = false;
     try {

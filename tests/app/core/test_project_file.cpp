@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <clocale>
@@ -387,6 +389,35 @@ TEST_F(ProjectFile, BackupIsMadeOnlyFromAReadableFileAndNeverReplaced) {
     EXPECT_EQ(createBackupFile(path("p.halvoprj")), QString()) << "an existing backup is kept";
     removeBackupFile(backup);
     EXPECT_FALSE(QFile::exists(backup));
+}
+
+// The backup is a second name of the project file, so it needs no room; a
+// project reached through a symbolic link gets a copy, which keeps the old
+// bytes when the save writes through the link.
+TEST_F(ProjectFile, BackupIsASecondNameOfTheFileOrACopyOfALinkedOne) {
+    const auto inode = [](const QString& file) {
+        struct stat status {};
+        return ::lstat(QFile::encodeName(file).constData(), &status) == 0 ? status.st_ino : ino_t{0};
+    };
+    ASSERT_TRUE(test::writeBytes(path("p.halvoprj"), "old project"));
+    const QString backup = createBackupFile(path("p.halvoprj"));
+    ASSERT_EQ(backup, path("p.bak"));
+    EXPECT_EQ(inode(backup), inode(path("p.halvoprj")));
+    EXPECT_EQ(test::readBytes(backup), QByteArray("old project"));
+    removeBackupFile(backup);
+    EXPECT_EQ(test::readBytes(path("p.halvoprj")), QByteArray("old project"));
+
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("target")));
+    CNodes old = projectOfEveryKind();
+    ASSERT_TRUE(old.save(path("target/real.halvoprj")));
+    const QByteArray oldBytes = test::readBytes(path("target/real.halvoprj"));
+    ASSERT_TRUE(QFile::link(path("target/real.halvoprj"), path("linked.halvoprj")));
+    const QString linkedBackup = createBackupFile(path("linked.halvoprj"));
+    ASSERT_EQ(linkedBackup, path("linked.bak"));
+    EXPECT_FALSE(QFileInfo(linkedBackup).isSymLink());
+    EXPECT_NE(inode(linkedBackup), inode(path("target/real.halvoprj")));
+    ASSERT_TRUE(test::writeBytes(path("target/real.halvoprj"), "new project"));
+    EXPECT_EQ(test::readBytes(linkedBackup), oldBytes);
 }
 
 TEST_F(ProjectFile, ExistingBackupIsLeftAloneAndTheSaveStillAtomic) {
