@@ -32,38 +32,33 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool isFieldBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-std::string_view withoutFieldBlanks(std::string_view text)
-{
+std::string_view withoutFieldBlanks(std::string_view text) {
     while (!text.empty() && isFieldBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && isFieldBlank(text.back())) text.remove_suffix(1);
     return text;
 }
 
-std::string_view withoutSign(std::string_view text)
-{
+std::string_view withoutSign(std::string_view text) {
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
     return text;
 }
 
 // Skips the digits at the start of `text` and tells how many there were.
-std::size_t skipDigits(std::string_view& text)
-{
+std::size_t skipDigits(std::string_view& text) {
     std::size_t count = 0;
     while (count < text.size() && isDigit(text[count])) ++count;
     text.remove_prefix(count);
     return count;
 }
 
-bool isDigitsOnly(std::string_view text)
-{
+bool isDigitsOnly(std::string_view text) {
     const std::size_t length = text.size();
     return length > 0 && skipDigits(text) == length;
 }
 
 // Digits with an optional point and fraction (at least one digit on either
 // side of the point), then an optional exponent of an optional sign and digits.
-bool isDecimalReal(std::string_view text)
-{
+bool isDecimalReal(std::string_view text) {
     text = withoutSign(text);
     std::size_t digits = skipDigits(text);
     if (!text.empty() && text.front() == '.') {
@@ -80,8 +75,7 @@ bool isDecimalReal(std::string_view text)
 }
 
 // What printf writes for a value that is not finite.
-bool isPrintedNonFinite(std::string_view text)
-{
+bool isPrintedNonFinite(std::string_view text) {
     if (!text.empty() && text.front() == '-') text.remove_prefix(1);
     return text == "inf" || text == "nan";
 }
@@ -140,8 +134,7 @@ long leadingInteger(std::string_view text, std::size_t* consumed) {
     return value;
 }
 
-std::optional<double> wholeReal(std::string_view text)
-{
+std::optional<double> wholeReal(std::string_view text) {
     text = withoutFieldBlanks(text);
     if (!isDecimalReal(text) && !isPrintedNonFinite(text)) return std::nullopt;
     const std::string terminated(text);
@@ -151,8 +144,7 @@ std::optional<double> wholeReal(std::string_view text)
     return value;
 }
 
-std::optional<long> wholeInteger(std::string_view text)
-{
+std::optional<long> wholeInteger(std::string_view text) {
     text = withoutFieldBlanks(text);
     if (!isDigitsOnly(withoutSign(text))) return std::nullopt;
     const std::string terminated(text);

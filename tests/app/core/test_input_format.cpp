@@ -305,10 +305,10 @@ TEST(RecordReading, OnlyDecimalItemsAreNumbers) {
         ASSERT_TRUE(node.readFromString(record(diameter))) << diameter;
         EXPECT_EQ(node.toString(), notANumber.toString()) << diameter;
     }
-    for (const auto& [diameter, value] : {std::pair{"325", 325.0}, {"3.25e2", 325.0}, {"+325.", 325.0}, {".325E3", 325.0}}) {
+    for (const char* diameter : {"325", "3.25e2", "+325.", ".325E3"}) {
         CNode node;
         ASSERT_TRUE(node.readFromString(record(diameter))) << diameter;
-        EXPECT_EQ(node.external_diameter, value) << diameter;
+        EXPECT_EQ(node.external_diameter, 325.0) << diameter;
         EXPECT_EQ(node.distance_to_target, 700.0) << diameter;
     }
 }

@@ -93,9 +93,11 @@ TEST(ChartMarkers, MarkersDrawnOnManyThreadsAtOnceGiveThePixelsOfTheirShapes)
     };
     // 1,600 kinds, more than the store keeps, in colours no other test draws.
     std::vector<Marker> markers;
-    for (int i = 0; i < 1600; ++i)
-        markers.push_back({i % 8, core::RGB(static_cast<std::uint8_t>(i % 200), static_cast<std::uint8_t>(i / 200 + 11), 77),
-                           1 + i % 4});
+    for (int i = 0; i < 1600; ++i) {
+        const auto red = static_cast<std::uint8_t>(i % 200);
+        const auto green = static_cast<std::uint8_t>(i / 200 + 11);
+        markers.push_back({i % 8, core::RGB(red, green, 77), 1 + i % 4});
+    }
 
     constexpr int kThreads = 4;
     std::vector<int> differing(kThreads, 0);
