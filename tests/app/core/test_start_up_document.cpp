@@ -218,8 +218,12 @@ TEST_F(StartUpDocumentTest, ADamagedProjectLeavesAnEmptyUntitledProject)
     const QString truncated = fileWith(whole.left(whole.size() / 2), QStringLiteral("truncated.halvoprj"));
     const QString notXml = fileWith("plain text", QStringLiteral("text.halvoprj"));
     const QString missing = folder.path() + QStringLiteral("/missing.halvoprj");
+    QByteArray misspelt = whole;
+    misspelt.replace("<number_of_bends>1</number_of_bends>", "<number_of_bends>5e1</number_of_bends>");
+    ASSERT_NE(misspelt, whole);
+    const QString misspeltNumber = fileWith(misspelt, QStringLiteral("bends.halvoprj"));
 
-    for (const QString& path : {truncated, notXml, missing}) {
+    for (const QString& path : {truncated, notXml, missing, misspeltNumber}) {
         notifier.messages.clear();
         document.setModifiedFlag(true);
         EXPECT_FALSE(document.open_HALVOPRJ_File(path)) << qPrintable(path);
