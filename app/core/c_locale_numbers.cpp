@@ -1,6 +1,8 @@
 #include "app/core/c_locale_numbers.h"
 
+#include <cerrno>
 #include <clocale>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +27,58 @@ public:
 private:
     locale_t previous_;
 };
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool isFieldBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+std::string_view withoutFieldBlanks(std::string_view text) {
+    while (!text.empty() && isFieldBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isFieldBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+std::string_view withoutSign(std::string_view text) {
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+    return text;
+}
+
+// Skips the digits at the start of `text` and tells how many there were.
+std::size_t skipDigits(std::string_view& text) {
+    std::size_t count = 0;
+    while (count < text.size() && isDigit(text[count])) ++count;
+    text.remove_prefix(count);
+    return count;
+}
+
+bool isDigitsOnly(std::string_view text) {
+    const std::size_t length = text.size();
+    return length > 0 && skipDigits(text) == length;
+}
+
+// Digits with an optional point and fraction (at least one digit on either
+// side of the point), then an optional exponent of an optional sign and digits.
+bool isDecimalReal(std::string_view text) {
+    text = withoutSign(text);
+    std::size_t digits = skipDigits(text);
+    if (!text.empty() && text.front() == '.') {
+        text.remove_prefix(1);
+        digits += skipDigits(text);
+    }
+    if (digits == 0) return false;
+    if (!text.empty() && (text.front() == 'e' || text.front() == 'E')) {
+        text.remove_prefix(1);
+        text = withoutSign(text);
+        if (skipDigits(text) == 0) return false;
+    }
+    return text.empty();
+}
+
+// What printf writes for a value that is not finite.
+bool isPrintedNonFinite(std::string_view text) {
+    if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+    return text == "inf" || text == "nan";
+}
 
 }  // namespace
 
@@ -77,6 +131,26 @@ long leadingInteger(std::string_view text, std::size_t* consumed) {
     char* end = nullptr;
     const long value = strtol_l(terminated.c_str(), &end, 10, cLocale());
     if (consumed != nullptr) *consumed = static_cast<std::size_t>(end - terminated.c_str());
+    return value;
+}
+
+std::optional<double> wholeReal(std::string_view text) {
+    text = withoutFieldBlanks(text);
+    if (!isDecimalReal(text) && !isPrintedNonFinite(text)) return std::nullopt;
+    const std::string terminated(text);
+    errno = 0;
+    const double value = strtod_l(terminated.c_str(), nullptr, cLocale());
+    if (errno == ERANGE && std::isinf(value)) return std::nullopt;
+    return value;
+}
+
+std::optional<long> wholeInteger(std::string_view text) {
+    text = withoutFieldBlanks(text);
+    if (!isDigitsOnly(withoutSign(text))) return std::nullopt;
+    const std::string terminated(text);
+    errno = 0;
+    const long value = strtol_l(terminated.c_str(), nullptr, 10, cLocale());
+    if (errno == ERANGE) return std::nullopt;
     return value;
 }
 

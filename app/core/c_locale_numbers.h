@@ -2,6 +2,7 @@
 // Number text in the C conventions ('.' as decimal point) whatever the user's
 // locale: every file format of the program writes and reads numbers this way.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,5 +18,18 @@ double leadingDouble(std::string_view text, std::size_t* consumed = nullptr);
 
 // The leading whole number of `text` by the C rule of strtol; 0 when there is none.
 long leadingInteger(std::string_view text, std::size_t* consumed = nullptr);
+
+// The number `text` holds when it is wholly one real in the decimal form that
+// printf writes (an optional sign, digits with an optional point and
+// fraction, an optional exponent; "inf" and "nan" as printf spells them),
+// with blanks, tabs, CR and LF around it allowed; nothing for any other text
+// and for a number beyond the range of double. Hexadecimal forms, a number
+// followed by anything and an empty text are not reals here.
+std::optional<double> wholeReal(std::string_view text);
+
+// The number `text` holds when it is wholly one decimal whole number (an
+// optional sign and digits) with blanks, tabs, CR and LF around it allowed;
+// nothing for any other text and for a number beyond the range of long.
+std::optional<long> wholeInteger(std::string_view text);
 
 }  // namespace halvo::core

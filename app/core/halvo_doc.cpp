@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "app/core/absolute_path.h"
 #include "app/core/file_dialogs.h"
 #include "app/core/input_format.h"
 #include "app/core/message_notifier.h"
@@ -181,7 +182,7 @@ bool CHalvoDoc::OnFileSaveAs()
         fileDialogs().saveFile(LoadResString(stringid::kProjectFileFilter), kProjectSuffix, true);
     if (!choice)
         return false;
-    m_projectPath = choice->path;
+    m_projectPath = absoluteCleanPath(choice->path);
     return OnFileSave();
 }
 
@@ -248,7 +249,9 @@ bool CHalvoDoc::open_HALVOPRJ_File(const QString& path)
     const bool loaded = nodes->load(path);
     if (loaded) {
         m_nodes = std::move(nodes);
-        m_projectPath = path;
+        // Kept absolute: a later save writes the file that was opened,
+        // whatever the working folder is by then.
+        m_projectPath = absoluteCleanPath(path);
         refreshAllViews();
     } else {
         // A list that failed part way must not look like the project.

@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <climits>
 #include <numbers>
+#include <optional>
 #include <type_traits>
 #include <variant>
 
@@ -39,23 +40,23 @@ struct RecordItems {
 // Where one item of a record goes: a text, a real or a whole number.
 using ItemTarget = std::variant<QString*, double*, int*>;
 
+// A numeric item converts only when the whole word is a decimal number of
+// its kind: "5e1" is no count of bends and "0x145" no real.
 bool convertReal(QStringView word, double& value) {
     const QByteArray bytes = word.toLatin1();
-    std::size_t consumed = 0;
-    const double read =
-        leadingDouble(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), &consumed);
-    if (consumed != static_cast<std::size_t>(bytes.size())) return false;
-    value = read;
+    const std::optional<double> read =
+        wholeReal(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!read) return false;
+    value = *read;
     return true;
 }
 
 bool convertInteger(QStringView word, int& value) {
     const QByteArray bytes = word.toLatin1();
-    std::size_t consumed = 0;
-    const long read =
-        leadingInteger(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), &consumed);
-    if (consumed != static_cast<std::size_t>(bytes.size()) || read < INT_MIN || read > INT_MAX) return false;
-    value = static_cast<int>(read);
+    const std::optional<long> read =
+        wholeInteger(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!read || *read < INT_MIN || *read > INT_MAX) return false;
+    value = static_cast<int>(*read);
     return true;
 }
 

@@ -7,7 +7,7 @@ namespace halvo::core {
 namespace {
 
 using projectxml::appendReal;
-using projectxml::childReal;
+using projectxml::NumberFieldReader;
 
 QString attributeText(pugi::xml_node element, const char* name) {
     return QString::fromUtf8(element.attribute(name).value());
@@ -59,36 +59,37 @@ bool CNode::save(pugi::xml_node parent) const {
 }
 
 bool CNode::load(pugi::xml_node node) {
+    NumberFieldReader fields;
     node_id = attributeText(node, "node_id");
-    state = static_cast<NodeState>(node.attribute("state").as_int(0));
+    state = static_cast<NodeState>(fields.attributeInteger(node, "state"));
 
     const pugi::xml_node geometry = node.child("pipe_geometry");
-    external_diameter = childReal(geometry, "external_diameter");
-    wall_thickness = childReal(geometry, "wall_thickness");
-    length = childReal(geometry, "length");
-    number_of_bends = geometry.child("number_of_bends").text().as_int(0);
+    external_diameter = fields.childReal(geometry, "external_diameter");
+    wall_thickness = fields.childReal(geometry, "wall_thickness");
+    length = fields.childReal(geometry, "length");
+    number_of_bends = fields.childInteger(geometry, "number_of_bends");
 
     const pugi::xml_node medium = node.child("pipe_medium_properties");
     phase = string2Phase(attributeText(medium, "phase"));
-    gauge_pressure = childReal(medium, "gauge_pressure");
-    temperature = childReal(medium, "temperature");
-    steam_quality = childReal(medium, "steam_quality");
+    gauge_pressure = fields.childReal(medium, "gauge_pressure");
+    temperature = fields.childReal(medium, "temperature");
+    steam_quality = fields.childReal(medium, "steam_quality");
 
-    ambient_pressure = childReal(node.child("ambient"), "pressure");
+    ambient_pressure = fields.childReal(node.child("ambient"), "pressure");
 
     const pugi::xml_node rupture = node.child("rupture");
     rupture_type = string2RuptureType(attributeText(rupture, "type"));
-    area = childReal(rupture, "area");
+    area = fields.childReal(rupture, "area");
     use_default = rupture.child("use_default").text().as_bool(false);
 
     const pugi::xml_node limiter = node.child("flow_limiter");
     flow_limiter = string2FlowLimiter(attributeText(limiter, "enable"));
-    outflow_area = childReal(limiter, "outflow_area");
-    pipe_ends_gap = childReal(limiter, "pipe_ends_gap");
+    outflow_area = fields.childReal(limiter, "outflow_area");
+    pipe_ends_gap = fields.childReal(limiter, "pipe_ends_gap");
     jet_bleed = string2BleedLimiter(QString::fromUtf8(limiter.child("jet_bleed").text().get()));
     if (!(pipe_ends_gap > 1e-6 && rupture_type == EnRuptureType::BC_LIM)) pipe_ends_gap = 0.0;
 
-    distance_to_target = childReal(node.child("jet_impact"), "distance_to_target");
+    distance_to_target = fields.childReal(node.child("jet_impact"), "distance_to_target");
 
     const pugi::xml_node results = node.child("results");
     const pugi::xml_node graphics = results.child("graphics");
@@ -97,14 +98,14 @@ bool CNode::load(pugi::xml_node node) {
          graphic = graphic.next_sibling("graphic")) {
         m_graphics[next++].load(graphic);
     }
-    m_lineParams.setBitsDescriptionStyles(graphics.attribute("style").as_uint(0));
-    m_lineParams.setColor(graphics.attribute("color").as_uint(0));
+    m_lineParams.setBitsDescriptionStyles(fields.attributeUnsigned(graphics, "style"));
+    m_lineParams.setColor(fields.attributeUnsigned(graphics, "color"));
     m_lineParams.setAntialias(graphics.attribute("antialias").as_bool(false));
     invalidateRanges();
 
     const bool thrustFound = thrust.load(results);
     const bool impactFound = impact.load(results);
-    return thrustFound && impactFound;
+    return thrustFound && impactFound && fields.valid();
 }
 
 }  // namespace halvo::core

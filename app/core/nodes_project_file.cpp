@@ -61,7 +61,8 @@ bool CNodes::save(const QString& path) {
 
 bool CNodes::save(const QString& path, AtomicFileWriter& writer) {
     // The previous file stays in place until the new one replaces it whole;
-    // the backup is a copy of it, kept when the save fails.
+    // the backup keeps its bytes (a second name of it, or a copy) and is kept
+    // when the save fails.
     const QString backupPath = createBackupFile(path);
     bool saved = false;
     try {
@@ -109,7 +110,9 @@ bool CNodes::load(const QString& path) {
         const std::string version = project.attribute("version").value();
         if (version.empty() || version < std::string("1")) return true;
 
-        m_environmentTemperature = projectxml::childReal(project.child("environment"), "temperature");
+        projectxml::NumberFieldReader fields;
+        m_environmentTemperature = fields.childReal(project.child("environment"), "temperature");
+        if (!fields.valid()) return false;
         for (pugi::xml_node element = project.child("node"); element; element = element.next_sibling("node")) {
             auto node = std::make_shared<CNode>();
             if (!node->load(element)) {

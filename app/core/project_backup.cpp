@@ -1,6 +1,8 @@
 #include "app/core/project_backup.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <unistd.h>
 
 #include "app/core/regular_file.h"
 
@@ -8,6 +10,19 @@ namespace halvo::core {
 namespace {
 
 const QString kProjectExtension = QStringLiteral(".halvoprj");
+
+// Keeps the project's present bytes under the backup's name without needing
+// their size in free space: as a second name of the same file where the file
+// system has them (the save puts its new file in place by a rename, so this
+// name keeps the old one), as a copy otherwise. A project reached through a
+// symbolic link is copied: a second name would be one of the link, and the
+// save writes through it. An existing backup is never replaced.
+bool keepAside(const QString& projectPath, const QString& backupPath) {
+    if (!QFileInfo(projectPath).isSymLink() &&
+        ::link(QFile::encodeName(projectPath).constData(), QFile::encodeName(backupPath).constData()) == 0)
+        return true;
+    return QFile::copy(projectPath, backupPath);
+}
 
 }  // namespace
 
@@ -24,7 +39,7 @@ QString createBackupFile(const QString& projectPath) {
     if (!openRegularFile(project, projectPath)) return {};
     project.close();
     const QString backupPath = backupFilePath(projectPath);
-    if (QFile::exists(backupPath) || !QFile::copy(projectPath, backupPath)) return {};
+    if (QFile::exists(backupPath) || !keepAside(projectPath, backupPath)) return {};
     return backupPath;
 }
 

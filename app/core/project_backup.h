@@ -10,9 +10,11 @@ namespace halvo::core {
 // replaced by ".bak", or with ".bak" appended to any other path.
 QString backupFilePath(const QString& projectPath);
 
-// Copies the project file to its backup and returns the backup's path; ""
-// when there is no readable regular file to keep, or when the copy fails (an
-// existing backup is never replaced).
+// Keeps the project file's present bytes as its backup, as a second name of
+// the file (a hard link) where the file system has them and as a copy
+// otherwise, and returns the backup's path; "" when there is no readable
+// regular file to keep, or when neither can be made (an existing backup is
+// never replaced).
 QString createBackupFile(const QString& projectPath);
 
 // Deletes the backup when the path is not empty and names a readable regular file.

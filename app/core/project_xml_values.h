@@ -1,6 +1,8 @@
 #pragma once
 // Value forms of the project file: reals with 17 significant digits and
-// curves as " %lf" lists, both in the C conventions; reading is by the C rule.
+// curves as " %lf" lists, both in the C conventions. A number field is read
+// only when it is wholly a number of its kind: a misspelt one fails the load
+// instead of being read as another number.
 
 #include <string>
 
@@ -13,7 +15,26 @@ std::string realText(double value);
 // Appends a child element `name` holding the real.
 void appendReal(pugi::xml_node parent, const char* name, double value);
 
-// The real of the text of child `name`; 0 when it is missing or has no number.
-double childReal(pugi::xml_node parent, const char* name);
+// Reads the number fields of the project file. A field that is missing reads
+// as 0; a field that is present must be wholly a number of its kind (blanks
+// around it allowed), else it reads as 0 and the reader is no longer valid.
+class NumberFieldReader {
+public:
+    // The real of the text of child `name`, in the decimal form realText writes.
+    double childReal(pugi::xml_node parent, const char* name);
+    // The signed decimal integer of the text of child `name`.
+    int childInteger(pugi::xml_node parent, const char* name);
+    // The signed, respectively unsigned, decimal integer of attribute `name`.
+    int attributeInteger(pugi::xml_node element, const char* name);
+    unsigned attributeUnsigned(pugi::xml_node element, const char* name);
+
+    // True while every field read so far was missing or wholly a number.
+    bool valid() const { return m_valid; }
+
+private:
+    long integer(bool present, const char* text, long lowest, long highest);
+
+    bool m_valid = true;
+};
 
 }  // namespace halvo::core::projectxml

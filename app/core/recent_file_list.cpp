@@ -1,5 +1,6 @@
 #include "app/core/recent_file_list.h"
 
+#include <QFileInfo>
 #include <QSettings>
 #include <stdexcept>
 
@@ -31,9 +32,14 @@ void CRecentFileList::add(const QString& path)
     if (path.isEmpty())
         return;
     // Opened again later from another folder, or by another spelling of its
-    // path, the file must be found and must not get a second entry.
+    // path, the file must be found and must not get a second entry. A
+    // spelling through a linked folder names the same file by another path:
+    // an entry whose file resolves to the same one goes too.
     const QString entry = absoluteCleanPath(path);
-    m_files.removeAll(entry);
+    const QString file = QFileInfo(entry).canonicalFilePath();
+    m_files.removeIf([&](const QString& listed) {
+        return listed == entry || (!file.isEmpty() && QFileInfo(listed).canonicalFilePath() == file);
+    });
     m_files.prepend(entry);
     while (m_files.size() > kSize)
         m_files.removeLast();

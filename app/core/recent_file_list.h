@@ -15,7 +15,7 @@ public:
     CRecentFileList();
 
     // Puts the path first, absolute and clean (absoluteCleanPath), removes an
-    // earlier entry of it and stores the list.
+    // earlier entry of it or of the file it names and stores the list.
     void add(const QString& path);
     QStringList files() const { return m_files; }
     int size() const { return static_cast<int>(m_files.size()); }

@@ -55,7 +55,7 @@ struct JetThrustResult {
     bool loadRes(QStringView line);
 
     // Append or read the `jet_thrust` element under `results`; load fails
-    // when the element is missing.
+    // when the element is missing or a value in it is not wholly a number.
     bool save(pugi::xml_node results) const;
     bool load(pugi::xml_node results);
 
@@ -73,7 +73,8 @@ struct JetImpactResult {
     // Reads one TableImpact line of the results file; false for an empty line.
     bool loadRes(QStringView line);
 
-    // Append or read the `jet_impact` element under `results`.
+    // Append or read the `jet_impact` element under `results`; load fails
+    // as the thrust record's does.
     bool save(pugi::xml_node results) const;
     bool load(pugi::xml_node results);
 

@@ -12,7 +12,7 @@ namespace halvo::core {
 namespace {
 
 using projectxml::appendReal;
-using projectxml::childReal;
+using projectxml::NumberFieldReader;
 
 // The values, each formatted " %lf", concatenated, without the blanks at both ends.
 std::string curveText(const std::vector<PointF>& points, double PointF::*coordinate) {
@@ -62,15 +62,16 @@ bool JetThrustResult::save(pugi::xml_node results) const {
 bool JetThrustResult::load(pugi::xml_node results) {
     const pugi::xml_node element = results.child("jet_thrust");
     if (element.empty()) return false;
-    jet_cross_section_area = childReal(element, "jet_cross_section_area");
-    thrust_coefficient = childReal(element, "thrust_coefficient");
-    thrust_force = childReal(element, "thrust_force");
-    jet_total_pressure = childReal(element, "jet_total_pressure");
-    jet_static_pressure = childReal(element, "jet_static_pressure");
-    jet_velocity = childReal(element, "jet_velocity");
-    jet_mass_flow_rate = childReal(element, "jet_mass_flow_rate");
-    time_to_steady_thrust = childReal(element, "time_to_steady_thrust");
-    return true;
+    NumberFieldReader fields;
+    jet_cross_section_area = fields.childReal(element, "jet_cross_section_area");
+    thrust_coefficient = fields.childReal(element, "thrust_coefficient");
+    thrust_force = fields.childReal(element, "thrust_force");
+    jet_total_pressure = fields.childReal(element, "jet_total_pressure");
+    jet_static_pressure = fields.childReal(element, "jet_static_pressure");
+    jet_velocity = fields.childReal(element, "jet_velocity");
+    jet_mass_flow_rate = fields.childReal(element, "jet_mass_flow_rate");
+    time_to_steady_thrust = fields.childReal(element, "time_to_steady_thrust");
+    return fields.valid();
 }
 
 bool JetImpactResult::save(pugi::xml_node results) const {
@@ -85,11 +86,12 @@ bool JetImpactResult::save(pugi::xml_node results) const {
 bool JetImpactResult::load(pugi::xml_node results) {
     const pugi::xml_node element = results.child("jet_impact");
     if (element.empty()) return false;
-    jet_boundary_radius = childReal(element, "jet_boundary_radius");
-    jet_force_on_target = childReal(element, "jet_force_on_target");
-    jet_averaged_temperature_on_target = childReal(element, "jet_averaged_temperature_on_target");
-    jet_averaged_wetness_on_target = childReal(element, "jet_averaged_wetness_on_target");
-    return true;
+    NumberFieldReader fields;
+    jet_boundary_radius = fields.childReal(element, "jet_boundary_radius");
+    jet_force_on_target = fields.childReal(element, "jet_force_on_target");
+    jet_averaged_temperature_on_target = fields.childReal(element, "jet_averaged_temperature_on_target");
+    jet_averaged_wetness_on_target = fields.childReal(element, "jet_averaged_wetness_on_target");
+    return fields.valid();
 }
 
 }  // namespace halvo::core

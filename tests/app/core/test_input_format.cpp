@@ -237,6 +237,27 @@ TEST_F(InputFormat, ImportReadsNoMoreThanTheFormatHolds) {
     }
 }
 
+// The bound on the count, on both sides and with every announced record
+// present, so that only the count decides: 100,000 records import, 100,001
+// are refused, in both layouts.
+TEST_F(InputFormat, ACountOfAHundredThousandRecordsIsTheLargestImported) {
+    const QByteArray record = "N1 0.1013 630 25 10000 2 ST 10 300 BC_UNLIM 0 NO 0 0 0 0\r\n";
+    for (const bool older : {false, true}) {
+        for (const long count : {kMaxImportRecords, kMaxImportRecords + 1}) {
+            SCOPED_TRACE(std::to_string(count) + (older ? " records, older layout" : " records"));
+            QByteArray content = (older ? "35.5\r\n" : "") + QByteArray::number(count) + "\r\n";
+            content += record.repeated(count);
+            ASSERT_TRUE(test::writeBytes(path("many.dat"), content));
+            ASSERT_EQ(isOldFormat(path("many.dat")), older);
+            CNodes nodes;
+            const bool accepted = count <= 100000;
+            EXPECT_EQ(nodes.importFromTextFile(path("many.dat")), accepted);
+            EXPECT_EQ(nodes.size(), accepted ? 100000 : 0);
+        }
+    }
+    QFile::remove(path("many.dat"));
+}
+
 TEST_F(InputFormat, OlderRecordsGetTheDefaultAmbientPressure) {
     ASSERT_TRUE(test::writeBytes(path("old.dat"), "20\n1\nN1 630 25 10000 2 ST 10 300 BC_UNLIM 0 NO 0 0 0 0\n"));
     EXPECT_TRUE(isOldFormat(path("old.dat")));
@@ -265,6 +286,30 @@ TEST(RecordReading, AnyWhitespaceSeparatesItems) {
         EXPECT_EQ(node.distance_to_target, 700.0) << separator;
         EXPECT_EQ(node.jet_bleed, JetBleedType::BS) << separator;
         EXPECT_EQ(node.toString(), expected.toString()) << separator;
+    }
+}
+
+// An item is a number only in the decimal form: a hexadecimal or spelt-out
+// real converts no more than "325abc" does, and so shifts the record in the
+// same way instead of reading as 325 or as infinity.
+TEST(RecordReading, OnlyDecimalItemsAreNumbers) {
+    const auto record = [](const char* diameter) {
+        return QStringLiteral("N1 0.1013 %1 25 10000 2 ST 10 300 BC_LIM 100 YES 50 12 BS 700")
+            .arg(QLatin1String(diameter));
+    };
+    CNode notANumber;
+    ASSERT_TRUE(notANumber.readFromString(record("325abc")));
+    ASSERT_NE(notANumber.external_diameter, 325.0);
+    for (const char* diameter : {"0x145", "0X145", "0x1.45p8", "infinity", "INF", "nan(1)", "1e400"}) {
+        CNode node;
+        ASSERT_TRUE(node.readFromString(record(diameter))) << diameter;
+        EXPECT_EQ(node.toString(), notANumber.toString()) << diameter;
+    }
+    for (const char* diameter : {"325", "3.25e2", "+325.", ".325E3"}) {
+        CNode node;
+        ASSERT_TRUE(node.readFromString(record(diameter))) << diameter;
+        EXPECT_EQ(node.external_diameter, 325.0) << diameter;
+        EXPECT_EQ(node.distance_to_target, 700.0) << diameter;
     }
 }
 

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <clocale>
+#include <cmath>
+#include <functional>
+#include <limits>
 
 #include "app/core/nodes.h"
 #include "app/core/project_backup.h"
@@ -245,6 +250,112 @@ TEST_F(ProjectFile, LoadCases) {
     EXPECT_TRUE(notifier.messages.empty()) << "the caller shows the load failure";
 }
 
+// The sample project with the first occurrence of `field` given `text` as its value.
+QByteArray sampleWithField(const QByteArray& opening, const QByteArray& closing, const QByteArray& text) {
+    QByteArray bytes = test::readBytes(QStringLiteral(HALVO_SOURCE_DIR "/examples/sample.halvoprj"));
+    const qsizetype begin = bytes.indexOf(opening);
+    const qsizetype end = bytes.indexOf(closing, begin + opening.size());
+    EXPECT_TRUE(begin >= 0 && end > begin) << opening.toStdString();
+    return bytes.replace(begin + opening.size(), end - begin - opening.size(), text);
+}
+
+struct NumberField {
+    const char* opening;
+    const char* closing;
+    std::vector<const char*> misspelt;
+};
+
+// A number field that is not wholly a number of its kind fails the load
+// instead of reading as another number ("5e1" bends as 5, "0x145" as 325).
+TEST_F(ProjectFile, ANumberFieldThatIsNotWhollyANumberFailsTheLoad) {
+    const NumberField fields[] = {
+        {"<number_of_bends>", "</number_of_bends>",
+         {"5e1", "50.9", "0x32", "5 0", "five", "", "2147483648", "5-"}},
+        {"<external_diameter>", "</external_diameter>",
+         {"0x145", "325abc", "3,25", "1e400", ".", "e5", "5e", "infinity", "0x1p8", "", "- 325", "325 1"}},
+        {"<temperature>", "</temperature>", {"20C", "2O"}},
+        {"<thrust_force>", "</thrust_force>", {"1.5.0", "--1"}},
+        {"state=\"", "\"", {"1.0", "true", "0x1"}},
+        {"style=\"", "\"", {"-1", "512.0", "0x200", "4294967296"}},
+        {"color=\"", "\"", {"255abc", "1e3"}},
+    };
+    for (const NumberField& field : fields) {
+        for (const char* text : field.misspelt) {
+            ASSERT_TRUE(test::writeBytes(path("bad.halvoprj"), sampleWithField(field.opening, field.closing, text)));
+            CNodes nodes;
+            EXPECT_FALSE(nodes.load(path("bad.halvoprj"))) << field.opening << text;
+            EXPECT_EQ(nodes.size(), 0) << field.opening << text;
+        }
+    }
+}
+
+TEST_F(ProjectFile, NumberFieldsReadEveryDecimalSpellingWithBlanksAround) {
+    struct Spelling {
+        const char* opening;
+        const char* closing;
+        const char* text;
+        std::function<void(const CNode&)> check;
+    };
+    const Spelling spellings[] = {
+        {"<number_of_bends>", "</number_of_bends>", " 5 ", [](const CNode& n) { EXPECT_EQ(n.number_of_bends, 5); }},
+        {"<number_of_bends>", "</number_of_bends>", "+50", [](const CNode& n) { EXPECT_EQ(n.number_of_bends, 50); }},
+        {"<number_of_bends>", "</number_of_bends>", "-0", [](const CNode& n) { EXPECT_EQ(n.number_of_bends, 0); }},
+        {"<external_diameter>", "</external_diameter>", "\n\t\t\t\t3.25e2\r\n",
+         [](const CNode& n) { EXPECT_EQ(n.external_diameter, 325.0); }},
+        {"<external_diameter>", "</external_diameter>", "-3.25E+02",
+         [](const CNode& n) { EXPECT_EQ(n.external_diameter, -325.0); }},
+        {"<external_diameter>", "</external_diameter>", "4.9406564584124654e-324",
+         [](const CNode& n) { EXPECT_EQ(n.external_diameter, 4.9406564584124654e-324); }},
+        {"<thrust_force>", "</thrust_force>", "-inf",
+         [](const CNode& n) { EXPECT_EQ(n.thrust.thrust_force, -std::numeric_limits<double>::infinity()); }},
+        {"<thrust_force>", "</thrust_force>", "nan",
+         [](const CNode& n) { EXPECT_TRUE(std::isnan(n.thrust.thrust_force)); }},
+        {"state=\"", "\"", " 0 ", [](const CNode& n) { EXPECT_FALSE(n.isChecked()); }},
+        {"style=\"", "\"", "4294967295",
+         [](const CNode& n) { EXPECT_EQ(n.pen().bitsDescriptionStyles(), 4294967295u); }},
+    };
+    for (const Spelling& s : spellings) {
+        ASSERT_TRUE(test::writeBytes(path("good.halvoprj"), sampleWithField(s.opening, s.closing, s.text)));
+        CNodes nodes;
+        ASSERT_TRUE(nodes.load(path("good.halvoprj"))) << s.opening << s.text;
+        ASSERT_EQ(nodes.size(), 7);
+        s.check(*nodes.node(0));
+    }
+}
+
+// The sample project and files the program writes, also of values that are
+// not finite, load as they were saved, and saved again give the same bytes.
+TEST_F(ProjectFile, SampleProjectAndWrittenFilesLoadAsSaved) {
+    CNodes sample;
+    ASSERT_TRUE(sample.load(QStringLiteral(HALVO_SOURCE_DIR "/examples/sample.halvoprj")));
+    ASSERT_EQ(sample.size(), 7);
+    ASSERT_TRUE(sample.save(path("sample.halvoprj")));
+    CNodes loaded;
+    ASSERT_TRUE(loaded.load(path("sample.halvoprj")));
+    expectSameProject(sample, loaded);
+    ASSERT_TRUE(loaded.save(path("again.halvoprj")));
+    QByteArray first = test::readBytes(path("sample.halvoprj"));
+    QByteArray second = test::readBytes(path("again.halvoprj"));
+    const QRegularExpression uids(QStringLiteral("uid=\"\\d+\""));
+    EXPECT_EQ(QString::fromUtf8(first).replace(uids, QString()), QString::fromUtf8(second).replace(uids, QString()));
+
+    CNodes extremes = projectOfEveryKind();
+    extremes.node(0)->thrust.thrust_force = std::numeric_limits<double>::infinity();
+    extremes.node(0)->impact.jet_force_on_target = -std::numeric_limits<double>::infinity();
+    extremes.node(1)->length = std::numeric_limits<double>::max();
+    extremes.node(1)->area = -std::numeric_limits<double>::denorm_min();
+    extremes.node(2)->number_of_bends = std::numeric_limits<int>::min();
+    extremes.node(3)->number_of_bends = std::numeric_limits<int>::max();
+    extremes.node(3)->lineParams().setColor(0xFFFFFFFFu);
+    extremes.node(4)->thrust.jet_velocity = std::numeric_limits<double>::quiet_NaN();
+    ASSERT_TRUE(extremes.save(path("extremes.halvoprj")));
+    CNodes back;
+    ASSERT_TRUE(back.load(path("extremes.halvoprj")));
+    ASSERT_EQ(back.size(), extremes.size());
+    for (int i = 0; i < 4; ++i) expectSameInput(*extremes.node(i), *back.node(i));
+    EXPECT_TRUE(std::isnan(back.node(4)->thrust.jet_velocity));
+}
+
 TEST_F(ProjectFile, TinyCurveValueIsStoredAsZero) {
     CNodes nodes;
     nodes.push_back(limitedNode());
@@ -279,6 +390,35 @@ TEST_F(ProjectFile, BackupIsMadeOnlyFromAReadableFileAndNeverReplaced) {
     EXPECT_EQ(createBackupFile(path("p.halvoprj")), QString()) << "an existing backup is kept";
     removeBackupFile(backup);
     EXPECT_FALSE(QFile::exists(backup));
+}
+
+// The backup is a second name of the project file, so it needs no room; a
+// project reached through a symbolic link gets a copy, which keeps the old
+// bytes when the save writes through the link.
+TEST_F(ProjectFile, BackupIsASecondNameOfTheFileOrACopyOfALinkedOne) {
+    const auto inode = [](const QString& file) {
+        struct stat status {};
+        return ::lstat(QFile::encodeName(file).constData(), &status) == 0 ? status.st_ino : ino_t{0};
+    };
+    ASSERT_TRUE(test::writeBytes(path("p.halvoprj"), "old project"));
+    const QString backup = createBackupFile(path("p.halvoprj"));
+    ASSERT_EQ(backup, path("p.bak"));
+    EXPECT_EQ(inode(backup), inode(path("p.halvoprj")));
+    EXPECT_EQ(test::readBytes(backup), QByteArray("old project"));
+    removeBackupFile(backup);
+    EXPECT_EQ(test::readBytes(path("p.halvoprj")), QByteArray("old project"));
+
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("target")));
+    CNodes old = projectOfEveryKind();
+    ASSERT_TRUE(old.save(path("target/real.halvoprj")));
+    const QByteArray oldBytes = test::readBytes(path("target/real.halvoprj"));
+    ASSERT_TRUE(QFile::link(path("target/real.halvoprj"), path("linked.halvoprj")));
+    const QString linkedBackup = createBackupFile(path("linked.halvoprj"));
+    ASSERT_EQ(linkedBackup, path("linked.bak"));
+    EXPECT_FALSE(QFileInfo(linkedBackup).isSymLink());
+    EXPECT_NE(inode(linkedBackup), inode(path("target/real.halvoprj")));
+    ASSERT_TRUE(test::writeBytes(path("target/real.halvoprj"), "new project"));
+    EXPECT_EQ(test::readBytes(linkedBackup), oldBytes);
 }
 
 TEST_F(ProjectFile, ExistingBackupIsLeftAloneAndTheSaveStillAtomic) {

@@ -169,6 +169,47 @@ TEST_F(StartUpDocumentTest, TheRecentFileListHoldsOneAbsoluteCleanEntryPerFile)
     EXPECT_TRUE(notifier.messages.empty());
 }
 
+// A project opened by a relative spelling stays the file it named: a later
+// save after the working folder changed writes that file and finds its
+// entry. A spelling through a linked folder (the working folder is read
+// without links) finds the entry of the same file too.
+TEST_F(StartUpDocumentTest, ARelativeSpellingOfAListedFileAddsNoSecondEntry)
+{
+    CRecentFileList recent;
+    document.setRecentFileList(&recent);
+    QDir root(folder.path());
+    ASSERT_TRUE(root.mkdir(QStringLiteral("cases")));
+    ASSERT_TRUE(root.mkdir(QStringLiteral("elsewhere")));
+    const QString absolute = copyOf(kSampleProject, QStringLiteral("cases/plant.halvoprj"));
+    const QString previous = QDir::currentPath();
+
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    const bool opened = document.open_HALVOPRJ_File(QStringLiteral("cases/plant.halvoprj"));
+    ASSERT_TRUE(QDir::setCurrent(root.filePath(QStringLiteral("elsewhere"))));
+    document.data()->node(0)->node_id = QStringLiteral("SAVED");
+    document.setModifiedFlag(true);
+    const bool saved = document.OnFileSave();
+    ASSERT_TRUE(QDir::setCurrent(previous));
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(document.projectPath(), absolute);
+    EXPECT_EQ(recent.files().filter(folder.path()), QStringList{absolute});
+    EXPECT_FALSE(QFile::exists(root.filePath(QStringLiteral("elsewhere/cases/plant.halvoprj"))));
+    CNodes back;
+    ASSERT_TRUE(back.load(absolute));
+    EXPECT_EQ(back.node(0)->node_id, QStringLiteral("SAVED"));
+
+    ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("cases")), root.filePath(QStringLiteral("linked"))));
+    const QString throughLink = root.filePath(QStringLiteral("linked/plant.halvoprj"));
+    ASSERT_TRUE(document.open_HALVOPRJ_File(throughLink));
+    ASSERT_TRUE(QDir::setCurrent(root.filePath(QStringLiteral("linked"))));
+    const bool relativeOpened = document.open_HALVOPRJ_File(QStringLiteral("plant.halvoprj"));
+    ASSERT_TRUE(QDir::setCurrent(previous));
+    EXPECT_TRUE(relativeOpened);
+    EXPECT_EQ(recent.files().filter(folder.path()).size(), 1) << qPrintable(recent.files().join(u' '));
+    EXPECT_TRUE(notifier.messages.empty());
+}
+
 TEST_F(StartUpDocumentTest, ADamagedProjectLeavesAnEmptyUntitledProject)
 {
     const QString good = copyOf(kSampleProject, QStringLiteral("good.halvoprj"));
@@ -177,8 +218,12 @@ TEST_F(StartUpDocumentTest, ADamagedProjectLeavesAnEmptyUntitledProject)
     const QString truncated = fileWith(whole.left(whole.size() / 2), QStringLiteral("truncated.halvoprj"));
     const QString notXml = fileWith("plain text", QStringLiteral("text.halvoprj"));
     const QString missing = folder.path() + QStringLiteral("/missing.halvoprj");
+    QByteArray misspelt = whole;
+    misspelt.replace("<number_of_bends>1</number_of_bends>", "<number_of_bends>5e1</number_of_bends>");
+    ASSERT_NE(misspelt, whole);
+    const QString misspeltNumber = fileWith(misspelt, QStringLiteral("bends.halvoprj"));
 
-    for (const QString& path : {truncated, notXml, missing}) {
+    for (const QString& path : {truncated, notXml, missing, misspeltNumber}) {
         notifier.messages.clear();
         document.setModifiedFlag(true);
         EXPECT_FALSE(document.open_HALVOPRJ_File(path)) << qPrintable(path);

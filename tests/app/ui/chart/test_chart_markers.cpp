@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <cstdint>
+#include <thread>
 #include <vector>
 
 #include "app/core/item_line_param.h"
@@ -76,6 +78,55 @@ TEST(ChartMarkers, OneMarkerOnAScalingPainterIsDrawnFromItsShape)
         }
         EXPECT_TRUE(marked == expected) << "shape " << shape;
     }
+}
+
+// The chart's drawing threads share one store of stamps: threads that draw
+// the same new markers at the same time, and more kinds of marker than the
+// store keeps (so that it is emptied while other threads use its stamps),
+// must each get the pixels of their shapes. Run under ThreadSanitizer too.
+TEST(ChartMarkers, MarkersDrawnOnManyThreadsAtOnceGiveThePixelsOfTheirShapes)
+{
+    struct Marker {
+        int shape;
+        core::COLORREF color;
+        int size;
+    };
+    // 1,600 kinds, more than the store keeps, in colours no other test draws.
+    std::vector<Marker> markers;
+    for (int i = 0; i < 1600; ++i) {
+        const auto red = static_cast<std::uint8_t>(i % 200);
+        const auto green = static_cast<std::uint8_t>(i / 200 + 11);
+        markers.push_back({i % 8, core::RGB(red, green, 77), 1 + i % 4});
+    }
+
+    constexpr int kThreads = 4;
+    std::vector<int> differing(kThreads, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&markers, &differing, t] {
+            QImage stamped(48, 48, QImage::Format_RGB32);
+            QImage drawn(48, 48, QImage::Format_RGB32);
+            // Every thread draws every kind, each starting at another one.
+            for (std::size_t k = 0; k < markers.size(); ++k) {
+                const Marker& m = markers[(k + static_cast<std::size_t>(t) * 97) % markers.size()];
+                stamped.fill(Qt::white);
+                drawn.fill(Qt::white);
+                {
+                    QPainter painter(&stamped);
+                    Helper::drawMarker(painter, m.shape, m.color, {24, 24}, m.size);
+                }
+                {
+                    QPainter painter(&drawn);
+                    Helper::drawMarkerShape(painter, m.shape, m.color, {24, 24}, m.size);
+                }
+                differing[static_cast<std::size_t>(t)] += stamped != drawn;
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    for (int t = 0; t < kThreads; ++t)
+        EXPECT_EQ(differing[static_cast<std::size_t>(t)], 0) << "thread " << t;
 }
 
 }  // namespace
