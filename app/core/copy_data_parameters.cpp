@@ -9,7 +9,7 @@ namespace {
 
 // An import names its file by an absolute path: the receiver works in a
 // folder of its own, so a relative path would name a file of the receiver's.
-bool names(const CopyDataParameters& record)
+bool hasUsablePath(const CopyDataParameters& record)
 {
     return record.ObjectType == CopyDataParameters::Nothing || record.path.startsWith(u'/');
 }
@@ -54,7 +54,7 @@ std::optional<CopyDataParameters> CopyDataParameters::parse(const QByteArray& by
     for (qsizetype i = 0; i < kPathUnits; ++i) {
         const auto unit = qFromLittleEndian<std::uint16_t>(in + 8 + 2 * i);
         if (unit == 0)
-            return names(record) ? std::optional(record) : std::nullopt;
+            return hasUsablePath(record) ? std::optional(record) : std::nullopt;
         record.path.push_back(QChar(unit));
     }
     return std::nullopt;

@@ -9,6 +9,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -178,6 +179,13 @@ private:
     std::vector<int> m_sockets;
 };
 
+int openDescriptors(qint64 pid)
+{
+    return static_cast<int>(QDir(QStringLiteral("/proc/%1/fd").arg(pid))
+                                .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+                                .size());
+}
+
 // Raises this process's descriptor limit to at least `needed`, as far as the hard limit allows.
 bool allowDescriptors(rlim_t needed)
 {
@@ -193,8 +201,9 @@ bool allowDescriptors(rlim_t needed)
 // The running program gets 1,024 descriptors (Debian's usual soft limit, set
 // here as soft and hard limit so that the result does not hang on the
 // machine's own), and another process opens more idle connections to its
-// socket than that: the program keeps only a few of them, and a later start
-// still hands its import over.
+// socket than that: the program keeps only a few of them open (one that has
+// sent nothing makes room for those waiting), and a later start still hands
+// its import over.
 TEST(ProgramHandOver, IdleConnectionsDoNotCloseTheHandOver)
 {
     constexpr rlim_t kProgramDescriptors = 1024;
@@ -213,6 +222,7 @@ TEST(ProgramHandOver, IdleConnectionsDoNotCloseTheHandOver)
     const ui::SingleInstance probe(home.runtimeFolder());
     const IdleConnections idle(probe.serverName(), kIdleConnections);
     EXPECT_EQ(idle.count(), kIdleConnections);
+    EXPECT_LT(openDescriptors(first.processId()), 256) << "the program keeps a few of the connections";
 
     QProcess& second = home.start(importAndRemove(b));
     ASSERT_TRUE(QTest::qWaitFor([&] { return hasEnded(second); }, kStartTimeoutMs));

@@ -2,12 +2,21 @@
 // record is acknowledged at once and handled later, one at a time; a record
 // the first instance refuses is answered as refused, and so is one more than
 // the queue holds. A flood of thousands of requests from another process
-// leaves the real program up and answering.
+// leaves the real program up and answering. A server closed for want of
+// descriptors listens again.
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QEventLoop>
 #include <QLocalSocket>
 #include <QProcess>
@@ -15,6 +24,7 @@
 #include <QTimer>
 #include <QtEndian>
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -85,6 +95,16 @@ QByteArray withKind(QByteArray record, std::int32_t kind)
     return record;
 }
 
+// The record with `path` written as it stands, not made absolute.
+QByteArray withPath(QByteArray record, const QString& path)
+{
+    std::fill(record.begin() + 8, record.end(), '\0');
+    qToLittleEndian<std::int32_t>(static_cast<std::int32_t>(path.size() + 2), record.data() + 4);
+    for (qsizetype i = 0; i < path.size(); ++i)
+        qToLittleEndian<std::uint16_t>(path[i].unicode(), record.data() + 8 + 2 * i);
+    return record;
+}
+
 TEST(RequestQueue, OnlyWellFormedRecordsAreAcknowledged)
 {
     ui::SingleInstance first(homeFolder("runtime"));
@@ -109,6 +129,10 @@ TEST(RequestQueue, OnlyWellFormedRecordsAreAcknowledged)
         {"no terminating 0", unterminated, ui::SingleInstance::SendResult::Refused},
         {"unknown kind 3", withKind(good, 3), ui::SingleInstance::SendResult::Refused},
         {"unknown kind -1", withKind(good, -1), ui::SingleInstance::SendResult::Refused},
+        {"relative path", withPath(good, QStringLiteral("a.dat")), ui::SingleInstance::SendResult::Refused},
+        {"relative path, kind 2", withKind(withPath(good, QStringLiteral("../a.dat")), 2),
+         ui::SingleInstance::SendResult::Refused},
+        {"empty path, kind 1", withPath(good, QString()), ui::SingleInstance::SendResult::Refused},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -216,6 +240,76 @@ TEST(RequestQueue, AFloodOfRequestsLeavesTheRealProgramUpAndAnswering)
 
     program.kill();
     program.waitForFinished();
+}
+
+// Uses up all of this process's descriptors but one while it lives: the
+// limit is lowered to just above the descriptors open now, and the rest is filled.
+class DescriptorsUsedUp {
+public:
+    DescriptorsUsedUp()
+    {
+        ::getrlimit(RLIMIT_NOFILE, &m_saved);
+        int highest = 0;
+        for (const QString& name : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System))
+            highest = std::max(highest, name.toInt());
+        rlimit lowered = m_saved;
+        lowered.rlim_cur = static_cast<rlim_t>(highest) + 16;
+        ::setrlimit(RLIMIT_NOFILE, &lowered);
+        for (int descriptor; (descriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+            m_fillers.push_back(descriptor);
+        ::close(m_fillers.back());
+        m_fillers.pop_back();
+    }
+    ~DescriptorsUsedUp()
+    {
+        for (int descriptor : m_fillers)
+            ::close(descriptor);
+        ::setrlimit(RLIMIT_NOFILE, &m_saved);
+    }
+    DescriptorsUsedUp(const DescriptorsUsedUp&) = delete;
+    DescriptorsUsedUp& operator=(const DescriptorsUsedUp&) = delete;
+
+private:
+    rlimit m_saved{};
+    std::vector<int> m_fillers;
+};
+
+// The socket file's inode; 0 when there is none.
+ino_t inodeOf(const QByteArray& path)
+{
+    struct stat status {};
+    return ::stat(path.constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+// A connection the server cannot accept for want of a descriptor closes the
+// server (Qt gives no signal for it): it listens again and takes requests.
+TEST(RequestQueue, AServerClosedForWantOfDescriptorsListensAgain)
+{
+    ui::SingleInstance first(homeFolder("runtime"));
+    ASSERT_EQ(first.tryLock(), ui::SingleInstance::LockResult::First);
+    ASSERT_TRUE(first.listen([](const QByteArray&) {}));
+    const QByteArray socketPath = QFile::encodeName(first.serverName());
+    const ino_t listening = inodeOf(socketPath);
+    ASSERT_NE(listening, 0u);
+
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socketPath.size(), static_cast<qsizetype>(sizeof(address.sun_path)));
+    std::memcpy(address.sun_path, socketPath.constData(), static_cast<std::size_t>(socketPath.size()));
+    int client = -1;
+    {
+        const DescriptorsUsedUp usedUp;
+        client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        ASSERT_GE(client, 0);
+        ASSERT_EQ(::connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return inodeOf(socketPath) != listening; }, 5000))
+            << "the server did not close: nothing shown";
+    }
+    ::close(client);
+
+    const QByteArray nothing = core::CopyDataParameters::fromRequest({}).toBytes();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return sendAll(first.serverName(), {nothing}, 1, 500).acknowledged == 1; }, 5000));
 }
 
 }  // namespace
