@@ -188,7 +188,7 @@ TEST_F(FirstInstanceTest, RefusedBlocksChangeNothing)
 TEST_F(FirstInstanceTest, AFirstInstanceThatListensLateStillGetsTheRequest)
 {
     const QString input = inputCopy(QStringLiteral("late.dat"));
-    QTimer::singleShot(1500, [this] { listen(); });
+    QTimer::singleShot(1500, &first, [this] { listen(); });
     const ProgramRun second = runProgram(importAndRemove(input));
     EXPECT_EQ(second.exitCode, 0);
     EXPECT_TRUE(second.errors.isEmpty()) << second.errors.constData();
@@ -258,7 +258,10 @@ TEST(EndedInstance, ASecondStartThatWaitedTakesItsPlace)
     ASSERT_TRUE(QFile::copy(kGoldenInput, input));
     auto ending = std::make_unique<ui::SingleInstance>(homeFolder("runtime"));
     ASSERT_EQ(ending->tryLock(), ui::SingleInstance::LockResult::First);
-    QTimer::singleShot(1500, [&ending] { ending.reset(); });
+    QTimer end;
+    end.setSingleShot(true);
+    QObject::connect(&end, &QTimer::timeout, [&ending] { ending.reset(); });
+    end.start(1500);
 
     QProcess second;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
