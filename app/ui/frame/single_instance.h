@@ -21,7 +21,6 @@
 #include <QString>
 #include <deque>
 #include <functional>
-#include <memory>
 #include <vector>
 
 class QLocalServer;
