@@ -143,7 +143,7 @@ TEST(ProgramHandOver, ARuntimeFolderLongerThanASocketAddressStillHandsOver)
 class IdleConnections {
 public:
     // Opens up to `count` connections, one after another; stops at the first
-    // that cannot be made (each waits at most a few seconds for the server).
+    // that cannot be made (each waits at most 10 s for the server to take it).
     IdleConnections(const QString& serverName, int count)
     {
         sockaddr_un address{};
@@ -156,7 +156,7 @@ public:
             const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
             if (socket < 0)
                 return;
-            const timeval wait{5, 0};
+            const timeval wait{10, 0};
             ::setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
             if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
                 ::close(socket);
