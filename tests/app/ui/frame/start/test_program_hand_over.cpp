@@ -143,7 +143,7 @@ TEST(ProgramHandOver, ARuntimeFolderLongerThanASocketAddressStillHandsOver)
 class IdleConnections {
 public:
     // Opens up to `count` connections, one after another; stops at the first
-    // that cannot be made (each waits at most 10 s for the server to take it).
+    // that cannot be made (each waits at most 10 s for room in the server's queue).
     IdleConnections(const QString& serverName, int count)
     {
         sockaddr_un address{};
