@@ -2,29 +2,25 @@
 // record is acknowledged at once and handled later, one at a time; a record
 // the first instance refuses is answered as refused, and so is one more than
 // the queue holds. A flood of thousands of requests from another process
-// leaves the real program up and answering. A server closed for want of
-// descriptors listens again.
+// leaves the real program up and answering. A server closed on an error
+// listens again.
 
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QFile>
 #include <QEventLoop>
+#include <QFile>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <QtEndian>
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -242,37 +238,22 @@ TEST(RequestQueue, AFloodOfRequestsLeavesTheRealProgramUpAndAnswering)
     program.waitForFinished();
 }
 
-// Uses up all of this process's descriptors but one while it lives: the
-// limit is lowered to just above the descriptors open now, and the rest is filled.
-class DescriptorsUsedUp {
-public:
-    DescriptorsUsedUp()
-    {
-        ::getrlimit(RLIMIT_NOFILE, &m_saved);
-        int highest = 0;
-        for (const QString& name : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System))
-            highest = std::max(highest, name.toInt());
-        rlimit lowered = m_saved;
-        lowered.rlim_cur = static_cast<rlim_t>(highest) + 16;
-        ::setrlimit(RLIMIT_NOFILE, &lowered);
-        for (int descriptor; (descriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
-            m_fillers.push_back(descriptor);
-        ::close(m_fillers.back());
-        m_fillers.pop_back();
+// The one listening local socket of this process, or -1.
+int listeningSocket()
+{
+    for (const QString& name : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System)) {
+        const int descriptor = name.toInt();
+        int listening = 0;
+        socklen_t size = sizeof listening;
+        sockaddr_un address{};
+        socklen_t addressSize = sizeof address;
+        if (::getsockopt(descriptor, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) == 0 && listening
+            && ::getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &addressSize) == 0
+            && address.sun_family == AF_UNIX)
+            return descriptor;
     }
-    ~DescriptorsUsedUp()
-    {
-        for (int descriptor : m_fillers)
-            ::close(descriptor);
-        ::setrlimit(RLIMIT_NOFILE, &m_saved);
-    }
-    DescriptorsUsedUp(const DescriptorsUsedUp&) = delete;
-    DescriptorsUsedUp& operator=(const DescriptorsUsedUp&) = delete;
-
-private:
-    rlimit m_saved{};
-    std::vector<int> m_fillers;
-};
+    return -1;
+}
 
 // The socket file's inode; 0 when there is none.
 ino_t inodeOf(const QByteArray& path)
@@ -281,9 +262,10 @@ ino_t inodeOf(const QByteArray& path)
     return ::stat(path.constData(), &status) == 0 ? status.st_ino : 0;
 }
 
-// A connection the server cannot accept for want of a descriptor closes the
-// server (Qt gives no signal for it): it listens again and takes requests.
-TEST(RequestQueue, AServerClosedForWantOfDescriptorsListensAgain)
+// A server whose accept fails (as when no descriptor is left for the
+// connection) is closed by Qt without a signal; it listens again and takes
+// requests. The failure is brought about by shutting its socket down.
+TEST(RequestQueue, AServerClosedOnAnErrorListensAgain)
 {
     ui::SingleInstance first(homeFolder("runtime"));
     ASSERT_EQ(first.tryLock(), ui::SingleInstance::LockResult::First);
@@ -291,22 +273,12 @@ TEST(RequestQueue, AServerClosedForWantOfDescriptorsListensAgain)
     const QByteArray socketPath = QFile::encodeName(first.serverName());
     const ino_t listening = inodeOf(socketPath);
     ASSERT_NE(listening, 0u);
+    const int server = listeningSocket();
+    ASSERT_GE(server, 0);
 
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    ASSERT_LT(socketPath.size(), static_cast<qsizetype>(sizeof(address.sun_path)));
-    std::memcpy(address.sun_path, socketPath.constData(), static_cast<std::size_t>(socketPath.size()));
-    int client = -1;
-    {
-        const DescriptorsUsedUp usedUp;
-        client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-        ASSERT_GE(client, 0);
-        ASSERT_EQ(::connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return inodeOf(socketPath) != listening; }, 5000))
-            << "the server did not close: nothing shown";
-    }
-    ::close(client);
-
+    ASSERT_EQ(::shutdown(server, SHUT_RDWR), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return inodeOf(socketPath) != listening; }, 5000))
+        << "the server did not close: the test shows nothing";
     const QByteArray nothing = core::CopyDataParameters::fromRequest({}).toBytes();
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return sendAll(first.serverName(), {nothing}, 1, 500).acknowledged == 1; }, 5000));
