@@ -5,6 +5,16 @@
 #include "app/core/absolute_path.h"
 
 namespace halvo::core {
+namespace {
+
+// An import names its file by an absolute path: the receiver works in a
+// folder of its own, so a relative path would name a file of the receiver's.
+bool hasUsablePath(const CopyDataParameters& record)
+{
+    return record.ObjectType == CopyDataParameters::Nothing || record.path.startsWith(u'/');
+}
+
+}  // namespace
 
 CopyDataParameters CopyDataParameters::fromRequest(const CommandLineKeysValues& request)
 {
@@ -44,7 +54,7 @@ std::optional<CopyDataParameters> CopyDataParameters::parse(const QByteArray& by
     for (qsizetype i = 0; i < kPathUnits; ++i) {
         const auto unit = qFromLittleEndian<std::uint16_t>(in + 8 + 2 * i);
         if (unit == 0)
-            return record;
+            return hasUsablePath(record) ? std::optional(record) : std::nullopt;
         record.path.push_back(QChar(unit));
     }
     return std::nullopt;

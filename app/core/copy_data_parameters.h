@@ -37,7 +37,8 @@ struct CopyDataParameters {
 
     // A received block read as a record: taken only when it is exactly one
     // record of a known kind (0, 1 or 2) whose path ends with a 0 unit inside
-    // its field. The receiver acknowledges exactly these.
+    // its field and, for an import, is absolute. The receiver acknowledges
+    // exactly these.
     static std::optional<CopyDataParameters> parse(const QByteArray& bytes);
     // As parse, without the records of kind 0, which ask for nothing.
     static std::optional<CopyDataParameters> fromBytes(const QByteArray& bytes);

@@ -138,18 +138,21 @@ bool CHalvoApp::isAlreadyExistInstance(const core::CommandLineKeysValues& reques
     }
     switch (m_singleInstance->send(record.toBytes())) {
     case SingleInstance::SendResult::Acknowledged:
-        break;
+        return true;
+    case SingleInstance::SendResult::LockTaken:
+        // The running instance ended while this one waited for it.
+        return false;
     case SingleInstance::SendResult::Refused:
         printLine("the running instance refused the request.");
-        m_exitCode = 1;
         break;
     case SingleInstance::SendResult::NotListening:
-        printLine("another instance is starting and does not take requests yet; nothing was sent.");
+        printLine("the running instance does not take requests; nothing was sent.");
         break;
     case SingleInstance::SendResult::NoAcknowledgement:
         printLine("the running instance did not confirm the request.");
         break;
     }
+    m_exitCode = 1;
     return true;
 }
 

@@ -1,13 +1,20 @@
 #include "app/ui/frame/single_instance.h"
 
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QThread>
 #include <QTimer>
 #include <QVariant>
+#include <algorithm>
 
 #include "app/core/copy_data_parameters.h"
 
@@ -20,13 +27,40 @@ constexpr char kRefusal = '\x15';
 constexpr int kModalWaitMs = 200;
 // A peer that keeps a connection open without completing a record is dropped.
 constexpr int kReceiveTimeoutMs = 10000;
+// While connections wait, an open one that has sent nothing for this long
+// makes room for them (a sender writes its record right after connecting).
+constexpr int kIdleLimitMs = 200;
+// How often the server looks whether it is still listening.
+constexpr int kListenWatchMs = 1000;
+// How often a later instance tries again to reach a first one that does not listen yet.
+constexpr int kConnectRetryMs = 50;
 const char* const kBufferProperty = "halvoRecord";
 constexpr qint64 kUnreadableLockAgeMs = 5000;
+const QString kSocketName = QStringLiteral("Halvo-Gui.socket");
+
+int remainingMs(const QDeadlineTimer& deadline) { return static_cast<int>(deadline.remainingTime()); }
+
+// Bytes that arrived on the socket and are not read yet.
+int unreadBytes(const QLocalSocket& socket)
+{
+    int bytes = 0;
+    if (::ioctl(static_cast<int>(socket.socketDescriptor()), FIONREAD, &bytes) != 0)
+        return 0;
+    return bytes;
+}
+
+bool hasReceivedNothing(const QLocalSocket& socket)
+{
+    return !socket.property(kBufferProperty).isValid() && socket.bytesAvailable() == 0 && unreadBytes(socket) == 0;
+}
 
 }  // namespace
 
 SingleInstance::SingleInstance(const QString& runtimeFolder, QObject* parent)
-    : QObject(parent), m_folder(runtimeFolder), m_lock(lockFilePath())
+    : QObject(parent),
+      m_folder(runtimeFolder),
+      m_folderDescriptor(::open(QFile::encodeName(runtimeFolder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC)),
+      m_lock(lockFilePath())
 {
     // Only a lock whose process is gone counts as stale, however old it is.
     m_lock.setStaleLockTime(0);
@@ -34,15 +68,22 @@ SingleInstance::SingleInstance(const QString& runtimeFolder, QObject* parent)
 
 SingleInstance::~SingleInstance()
 {
-    if (m_server)
-        m_server->close();
+    // The connections go with the server, while the members they use still live.
+    delete m_server;
+    if (m_folderDescriptor >= 0)
+        ::close(m_folderDescriptor);
 }
 
 QString SingleInstance::instanceId() { return QStringLiteral("Halvo-Gui-Application-{98814639-0A11-40CD-9993-39A04EE96FFB}"); }
 
 QString SingleInstance::lockFilePath() const { return m_folder + u'/' + instanceId() + QStringLiteral(".lock"); }
 
-QString SingleInstance::serverName() const { return m_folder + u'/' + instanceId() + QStringLiteral(".socket"); }
+QString SingleInstance::serverName() const
+{
+    if (m_folderDescriptor < 0)
+        return m_folder + u'/' + kSocketName;
+    return QStringLiteral("/proc/self/fd/%1/").arg(m_folderDescriptor) + kSocketName;
+}
 
 SingleInstance::LockResult SingleInstance::tryLock()
 {
@@ -68,28 +109,88 @@ SingleInstance::LockResult SingleInstance::tryLock()
 bool SingleInstance::listen(std::function<void(const QByteArray&)> handler)
 {
     m_handler = std::move(handler);
-    if (!m_handleTimer) {
+    if (!m_server) {
         m_handleTimer = new QTimer(this);
         m_handleTimer->setSingleShot(true);
         connect(m_handleTimer, &QTimer::timeout, this, &SingleInstance::handleNextRecord);
-    }
-    if (!m_server) {
+        m_idleWatch = new QTimer(this);
+        m_idleWatch->setSingleShot(true);
+        m_idleWatch->setInterval(kIdleLimitMs);
+        connect(m_idleWatch, &QTimer::timeout, this, &SingleInstance::takeWaitingConnections);
+        m_listenWatch = new QTimer(this);
+        m_listenWatch->setInterval(kListenWatchMs);
+        connect(m_listenWatch, &QTimer::timeout, this, &SingleInstance::keepListening);
+        m_listenWatch->start();
         m_server = new QLocalServer(this);
         m_server->setSocketOptions(QLocalServer::UserAccessOption);
-        connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::onNewConnection);
+        connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::takeWaitingConnections);
     }
+    return startListening();
+}
+
+bool SingleInstance::startListening()
+{
+    m_server->close();
     // A socket file left by a crashed instance would refuse the name.
     QLocalServer::removeServer(serverName());
     return m_server->listen(serverName());
 }
 
-void SingleInstance::onNewConnection()
+void SingleInstance::keepListening()
 {
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+    // A server that could not accept a connection (no descriptor left) has
+    // closed itself without a signal.
+    if (m_server->socketDescriptor() < 0)
+        startListening();
+}
+
+void SingleInstance::takeWaitingConnections()
+{
+    if (m_connections.size() >= kMaxOpenConnections && m_server->hasPendingConnections())
+        closeIdleConnections();
+    while (m_connections.size() < kMaxOpenConnections) {
+        QLocalSocket* socket = m_server->nextPendingConnection();
+        if (!socket)
+            break;
+        m_connections.push_back({socket, QElapsedTimer()});
+        m_connections.back().opened.start();
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        QTimer::singleShot(kReceiveTimeoutMs, socket, [socket] { socket->abort(); });
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket] { closeConnection(socket); });
+        QTimer::singleShot(kReceiveTimeoutMs, socket, [this, socket] { closeConnection(socket); });
+        // What came, or that the peer left, while it waited in the queue.
+        if (socket->bytesAvailable() > 0)
+            onReadyRead(socket);
+        if (socket->state() == QLocalSocket::UnconnectedState)
+            closeConnection(socket);
     }
+    if (m_server->hasPendingConnections() && !m_idleWatch->isActive())
+        m_idleWatch->start();
+}
+
+void SingleInstance::closeIdleConnections()
+{
+    std::vector<QLocalSocket*> idle;
+    for (const OpenConnection& connection : m_connections) {
+        if (connection.opened.hasExpired(kIdleLimitMs) && hasReceivedNothing(*connection.socket))
+            idle.push_back(connection.socket);
+    }
+    for (QLocalSocket* socket : idle)
+        closeConnection(socket);
+}
+
+void SingleInstance::closeConnection(QLocalSocket* socket)
+{
+    forgetConnection(socket);
+    disconnect(socket, nullptr, this, nullptr);
+    socket->abort();
+    socket->deleteLater();
+    // Room for a connection that waits in the queue.
+    QMetaObject::invokeMethod(this, &SingleInstance::takeWaitingConnections, Qt::QueuedConnection);
+}
+
+void SingleInstance::forgetConnection(QLocalSocket* socket)
+{
+    std::erase_if(m_connections, [socket](const OpenConnection& connection) { return connection.socket == socket; });
 }
 
 void SingleInstance::onReadyRead(QLocalSocket* socket)
@@ -99,9 +200,11 @@ void SingleInstance::onReadyRead(QLocalSocket* socket)
         socket->setProperty(kBufferProperty, buffer);
         return;
     }
-    // One record per connection: anything after it is not read.
+    // One record per connection: anything after it is not read. Answered, the
+    // connection no longer counts; it closes once the answer is out.
     socket->setProperty(kBufferProperty, QVariant());
     disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
+    forgetConnection(socket);
     const bool taken = core::CopyDataParameters::parse(buffer) && m_queue.size() < kMaxQueuedRecords;
     if (taken) {
         m_queue.push_back(std::move(buffer));
@@ -132,20 +235,30 @@ void SingleInstance::handleNextRecord()
         m_handleTimer->start(0);
 }
 
-SingleInstance::SendResult SingleInstance::send(const QByteArray& record, int timeoutMs) const
+SingleInstance::SendResult SingleInstance::send(const QByteArray& record, int timeoutMs)
 {
     QLocalSocket socket;
     const QDeadlineTimer deadline(timeoutMs);
-    socket.connectToServer(serverName());
-    if (!socket.waitForConnected(static_cast<int>(deadline.remainingTime())))
-        return SendResult::NotListening;
+    // The first instance holds the lock from its start but listens only once
+    // its window is up: wait for it while it lives.
+    for (;;) {
+        socket.connectToServer(serverName());
+        if (socket.waitForConnected(remainingMs(deadline)))
+            break;
+        socket.abort();
+        if (tryLock() == LockResult::First)
+            return SendResult::LockTaken;
+        if (deadline.hasExpired())
+            return SendResult::NotListening;
+        QThread::msleep(static_cast<unsigned long>(std::min(kConnectRetryMs, remainingMs(deadline))));
+    }
     socket.write(record);
     while (socket.bytesToWrite() > 0) {
-        if (!socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime())))
+        if (!socket.waitForBytesWritten(remainingMs(deadline)))
             return SendResult::NoAcknowledgement;
     }
     while (socket.bytesAvailable() < 1) {
-        if (deadline.hasExpired() || !socket.waitForReadyRead(static_cast<int>(deadline.remainingTime())))
+        if (deadline.hasExpired() || !socket.waitForReadyRead(remainingMs(deadline)))
             return SendResult::NoAcknowledgement;
     }
     char answer = 0;

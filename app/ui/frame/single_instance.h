@@ -1,20 +1,27 @@
 #pragma once
 // One running program per user: the first instance holds a lock file in the
 // user's runtime folder for its whole life and, once its window is up,
-// listens on a local socket beside it. A later instance finds the lock, sends
-// its hand-over record to that socket and waits for the one-byte answer: the
-// first instance acknowledges a well-formed record as soon as it has arrived
-// and queues it, or refuses it. Queued records are handled one at a time,
-// after the socket's own handler has returned and while no modal window is
-// open, so that a burst of requests never stacks message boxes.
+// listens on a local socket beside it. A later instance finds the lock, waits
+// for the first to listen, sends its hand-over record to that socket and
+// waits for the one-byte answer: the first instance acknowledges a
+// well-formed record as soon as it has arrived and queues it, or refuses it.
+// Queued records are handled one at a time, after the socket's own handler
+// has returned and while no modal window is open, so that a burst of
+// requests never stacks message boxes.
+//
+// The first instance keeps only a few connections open at once: the others
+// wait in the socket's queue, and, while some wait, an open connection that
+// has sent nothing for a moment is closed to make room. A server that closed
+// on an error (no descriptor left to accept with) listens again.
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <deque>
 #include <functional>
-#include <memory>
+#include <vector>
 
 class QLocalServer;
 class QLocalSocket;
@@ -25,7 +32,8 @@ namespace halvo::ui {
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kSendTimeoutMs = 5000;
+    // How long a later instance waits for the first to listen and to answer.
+    static constexpr int kSendTimeoutMs = 20000;
 
     // The lock and the socket are made in `runtimeFolder`.
     explicit SingleInstance(const QString& runtimeFolder, QObject* parent = nullptr);
@@ -33,6 +41,9 @@ public:
 
     static QString instanceId();
     QString lockFilePath() const;
+    // The socket in the runtime folder, named through this process's open
+    // descriptor of the folder: the name fits a socket address (108 bytes)
+    // however long the folder's path is.
     QString serverName() const;
 
     enum class LockResult {
@@ -44,23 +55,48 @@ public:
 
     // Records waiting to be handled at most; one more is refused.
     static constexpr std::size_t kMaxQueuedRecords = 64;
+    // Connections open at once at most; more wait in the socket's queue.
+    static constexpr std::size_t kMaxOpenConnections = 64;
 
     // Listens for records; each well-formed block received is acknowledged,
-    // queued and later given to `handler`. False when the socket cannot be made.
+    // queued and later given to `handler`. False when the socket cannot be
+    // made now (it is tried again later).
     bool listen(std::function<void(const QByteArray&)> handler);
 
-    enum class SendResult { Acknowledged, Refused, NotListening, NoAcknowledgement };
-    // Sends a record to the first instance and waits for its acknowledgement.
-    SendResult send(const QByteArray& record, int timeoutMs = kSendTimeoutMs) const;
+    enum class SendResult {
+        Acknowledged,
+        Refused,
+        NotListening,       // the first instance did not listen before the deadline
+        NoAcknowledgement,  // sent, but not answered before the deadline
+        LockTaken,          // the first instance ended meanwhile: this process now holds the lock
+    };
+    // Sends a record to the first instance and waits for its acknowledgement;
+    // while the lock's holder lives but does not listen yet, tries again
+    // until the deadline.
+    SendResult send(const QByteArray& record, int timeoutMs = kSendTimeoutMs);
 
 private:
-    void onNewConnection();
+    struct OpenConnection {
+        QLocalSocket* socket;
+        QElapsedTimer opened;
+    };
+
+    bool startListening();
+    void keepListening();
+    void takeWaitingConnections();
+    void closeIdleConnections();
+    void closeConnection(QLocalSocket* socket);
+    void forgetConnection(QLocalSocket* socket);
     void onReadyRead(QLocalSocket* socket);
     void handleNextRecord();
 
     QString m_folder;
+    int m_folderDescriptor = -1;
     QLockFile m_lock;
     QLocalServer* m_server = nullptr;
+    std::vector<OpenConnection> m_connections;  // oldest first
+    QTimer* m_listenWatch = nullptr;
+    QTimer* m_idleWatch = nullptr;
     std::function<void(const QByteArray&)> m_handler;
     std::deque<QByteArray> m_queue;
     QTimer* m_handleTimer = nullptr;

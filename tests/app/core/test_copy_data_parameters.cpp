@@ -97,10 +97,29 @@ TEST(CopyDataParameters, ReceiverRefusesWrongSizeKindZeroAndUnterminatedPaths)
         unterminated[i] = 'x';
         unterminated[i + 1] = '\0';
     }
+    unterminated[8] = '/';
     EXPECT_FALSE(CopyDataParameters::fromBytes(unterminated));
     // The last unit as terminator is still inside the field.
     unterminated[32774] = '\0';
     EXPECT_TRUE(CopyDataParameters::fromBytes(unterminated));
+}
+
+// Any process of the user may send a record: an import whose path is not
+// absolute would name a file of the receiver's working folder.
+TEST(CopyDataParameters, ReceiverRefusesAnImportWhosePathIsNotAbsolute)
+{
+    for (const CopyDataParameters::Kind kind : {CopyDataParameters::Import, CopyDataParameters::ImportAndDelete}) {
+        for (const char* path : {"a.dat", "./a.dat", "../d/a.dat", "~/a.dat", ":/a.dat", " /d/a.dat", ""}) {
+            CopyDataParameters sent;
+            sent.ObjectType = kind;
+            sent.path = QString::fromUtf8(path);
+            sent.length = static_cast<std::int32_t>(sent.path.size() + 2);
+            EXPECT_FALSE(CopyDataParameters::parse(sent.toBytes())) << kind << " '" << path << "'";
+            sent.path = u'/' + sent.path;
+            EXPECT_TRUE(CopyDataParameters::parse(sent.toBytes())) << kind << " '/" << path << "'";
+        }
+    }
+    EXPECT_TRUE(CopyDataParameters::parse(recordFor(QString(), false).toBytes())) << "kind 0 has no path";
 }
 
 }  // namespace

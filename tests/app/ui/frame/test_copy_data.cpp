@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include "app/core/copy_data_parameters.h"
@@ -58,6 +60,23 @@ TEST(HandOverRecords, OnlyAWholeRecordImports)
     document().setData(nullptr);
     document().setModifiedFlag(false);
     document().refreshAllViews();
+}
+
+// Any process of the user may send a record: a path that is not absolute
+// would name a file of this program's working folder, and is refused.
+TEST(HandOverRecords, APathThatIsNotAbsoluteImportsAndDeletesNothing)
+{
+    const QFileInfo input(writeSampleInputFile(QStringLiteral("in_working_folder.dat")));
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(input.absolutePath()));
+    for (const QString& path : {input.fileName(), QStringLiteral("./") + input.fileName(),
+                                QStringLiteral("../") + input.dir().dirName() + u'/' + input.fileName()}) {
+        mainFrame().OnCopyData(record(2, path));
+        EXPECT_EQ(nodeCount(), 0) << path.toStdString();
+        EXPECT_TRUE(input.exists()) << path.toStdString();
+    }
+    QDir::setCurrent(previous);
+    document().setModifiedFlag(false);
 }
 
 }  // namespace

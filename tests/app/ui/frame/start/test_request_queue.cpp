@@ -2,13 +2,19 @@
 // record is acknowledged at once and handled later, one at a time; a record
 // the first instance refuses is answered as refused, and so is one more than
 // the queue holds. A flood of thousands of requests from another process
-// leaves the real program up and answering.
+// leaves the real program up and answering. A server closed on an error
+// listens again.
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QTest>
@@ -85,6 +91,16 @@ QByteArray withKind(QByteArray record, std::int32_t kind)
     return record;
 }
 
+// The record with `path` written as it stands, not made absolute.
+QByteArray withPath(QByteArray record, const QString& path)
+{
+    std::fill(record.begin() + 8, record.end(), '\0');
+    qToLittleEndian<std::int32_t>(static_cast<std::int32_t>(path.size() + 2), record.data() + 4);
+    for (qsizetype i = 0; i < path.size(); ++i)
+        qToLittleEndian<std::uint16_t>(path[i].unicode(), record.data() + 8 + 2 * i);
+    return record;
+}
+
 TEST(RequestQueue, OnlyWellFormedRecordsAreAcknowledged)
 {
     ui::SingleInstance first(homeFolder("runtime"));
@@ -109,6 +125,10 @@ TEST(RequestQueue, OnlyWellFormedRecordsAreAcknowledged)
         {"no terminating 0", unterminated, ui::SingleInstance::SendResult::Refused},
         {"unknown kind 3", withKind(good, 3), ui::SingleInstance::SendResult::Refused},
         {"unknown kind -1", withKind(good, -1), ui::SingleInstance::SendResult::Refused},
+        {"relative path", withPath(good, QStringLiteral("a.dat")), ui::SingleInstance::SendResult::Refused},
+        {"relative path, kind 2", withKind(withPath(good, QStringLiteral("../a.dat")), 2),
+         ui::SingleInstance::SendResult::Refused},
+        {"empty path, kind 1", withPath(good, QString()), ui::SingleInstance::SendResult::Refused},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -216,6 +236,52 @@ TEST(RequestQueue, AFloodOfRequestsLeavesTheRealProgramUpAndAnswering)
 
     program.kill();
     program.waitForFinished();
+}
+
+// The one listening local socket of this process, or -1.
+int listeningSocket()
+{
+    for (const QString& name : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System)) {
+        const int descriptor = name.toInt();
+        int listening = 0;
+        socklen_t size = sizeof listening;
+        sockaddr_un address{};
+        socklen_t addressSize = sizeof address;
+        if (::getsockopt(descriptor, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) == 0 && listening
+            && ::getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &addressSize) == 0
+            && address.sun_family == AF_UNIX)
+            return descriptor;
+    }
+    return -1;
+}
+
+// The socket file's inode; 0 when there is none.
+ino_t inodeOf(const QByteArray& path)
+{
+    struct stat status {};
+    return ::stat(path.constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+// A server whose accept fails (as when no descriptor is left for the
+// connection) is closed by Qt without a signal; it listens again and takes
+// requests. The failure is brought about by shutting its socket down.
+TEST(RequestQueue, AServerClosedOnAnErrorListensAgain)
+{
+    ui::SingleInstance first(homeFolder("runtime"));
+    ASSERT_EQ(first.tryLock(), ui::SingleInstance::LockResult::First);
+    ASSERT_TRUE(first.listen([](const QByteArray&) {}));
+    const QByteArray socketPath = QFile::encodeName(first.serverName());
+    const ino_t listening = inodeOf(socketPath);
+    ASSERT_NE(listening, 0u);
+    const int server = listeningSocket();
+    ASSERT_GE(server, 0);
+
+    ASSERT_EQ(::shutdown(server, SHUT_RDWR), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return inodeOf(socketPath) != listening; }, 5000))
+        << "the server did not close: the test shows nothing";
+    const QByteArray nothing = core::CopyDataParameters::fromRequest({}).toBytes();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return sendAll(first.serverName(), {nothing}, 1, 500).acknowledged == 1; }, 5000));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // One program per user: a second start hands its import over to the first
 // (the real program as the second instance), the records the first refuses,
-// a first instance not yet listening, and the lock of a crashed instance.
+// a first instance that listens late or never, one that ends while the
+// second waits, and the lock of a crashed instance.
 
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +14,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <memory>
 
 #include "app/core/copy_data_parameters.h"
 #include "app/core/halvo_doc.h"
@@ -43,9 +47,12 @@ ProgramRun runProgram(const QStringList& arguments, const QString& workingFolder
     program.setProcessEnvironment(environment);
     program.start();
     EXPECT_TRUE(program.waitForStarted());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; },
+                                ui::SingleInstance::kSendTimeoutMs + 20000));
     return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1, program.readAllStandardError()};
 }
+
+QStringList importAndRemove(const QString& path) { return {QStringLiteral("-i"), path, QStringLiteral("-rf")}; }
 
 // This process works in `folder` while it lives.
 class WorkingFolder {
@@ -91,7 +98,7 @@ TEST_F(FirstInstanceTest, ImportAndRemoveIsHandedOverAndTheFileDeleted)
 {
     listen();
     const QString input = inputCopy(QStringLiteral("handed over.dat"));
-    const ProgramRun second = runProgram({QStringLiteral("-i"), input, QStringLiteral("-rf")});
+    const ProgramRun second = runProgram(importAndRemove(input));
     EXPECT_EQ(second.exitCode, 0);
     EXPECT_TRUE(second.errors.isEmpty()) << second.errors.constData();
     EXPECT_EQ(blocks, 1);
@@ -177,12 +184,28 @@ TEST_F(FirstInstanceTest, RefusedBlocksChangeNothing)
     EXPECT_FALSE(QFile::exists(input));
 }
 
-TEST_F(FirstInstanceTest, NotYetListeningNothingIsSentAndOneLineIsPrinted)
+// Started while the first instance is still starting: it waits for it to listen.
+TEST_F(FirstInstanceTest, AFirstInstanceThatListensLateStillGetsTheRequest)
+{
+    const QString input = inputCopy(QStringLiteral("late.dat"));
+    QTimer::singleShot(1500, &first, [this] { listen(); });
+    const ProgramRun second = runProgram(importAndRemove(input));
+    EXPECT_EQ(second.exitCode, 0);
+    EXPECT_TRUE(second.errors.isEmpty()) << second.errors.constData();
+    EXPECT_EQ(blocks, 1);
+    EXPECT_EQ(nodeCount(), 7);
+    EXPECT_FALSE(QFile::exists(input));
+}
+
+TEST_F(FirstInstanceTest, NeverListeningNothingIsSentAndTheSecondStartFails)
 {
     const QString input = inputCopy(QStringLiteral("a.dat"));
-    const ProgramRun second = runProgram({QStringLiteral("-i"), input, QStringLiteral("-rf")});
-    EXPECT_EQ(second.exitCode, 0);
-    EXPECT_EQ(second.errors.count('\n'), 1) << second.errors.constData();
+    QElapsedTimer waited;
+    waited.start();
+    const ProgramRun second = runProgram(importAndRemove(input));
+    EXPECT_GE(waited.elapsed(), ui::SingleInstance::kSendTimeoutMs);
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_EQ(second.errors, QByteArray("Halvo: the running instance does not take requests; nothing was sent.\n"));
     EXPECT_TRUE(QFile::exists(input));
     EXPECT_FALSE(document.data());
 }
@@ -224,6 +247,34 @@ TEST(CrashedInstance, ItsLockIsTakenOver)
     ui::SingleInstance next(homeFolder("runtime"));
     EXPECT_EQ(next.tryLock(), ui::SingleInstance::LockResult::First);
     EXPECT_TRUE(next.listen([](const QByteArray&) {}));  // the old socket file does not stand in the way
+}
+
+// The first instance ends while a second start waits for it to listen: the
+// second takes the lock and starts as the first, with its own import.
+TEST(EndedInstance, ASecondStartThatWaitedTakesItsPlace)
+{
+    QTemporaryDir files;
+    const QString input = files.path() + QStringLiteral("/a.dat");
+    ASSERT_TRUE(QFile::copy(kGoldenInput, input));
+    auto ending = std::make_unique<ui::SingleInstance>(homeFolder("runtime"));
+    ASSERT_EQ(ending->tryLock(), ui::SingleInstance::LockResult::First);
+    QTimer end;
+    end.setSingleShot(true);
+    QObject::connect(&end, &QTimer::timeout, [&ending] { ending.reset(); });
+    end.start(1500);
+
+    QProcess second;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    second.setProcessEnvironment(environment);
+    second.start(QStringLiteral(HALVO_PROGRAM), importAndRemove(input));
+    ASSERT_TRUE(second.waitForStarted());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(input); }, 20000)) << "imported by itself";
+    EXPECT_EQ(second.state(), QProcess::Running);
+    ui::SingleInstance probe(homeFolder("runtime"));
+    EXPECT_EQ(probe.tryLock(), ui::SingleInstance::LockResult::AnotherRuns);
+    second.kill();
+    second.waitForFinished();
 }
 
 TEST(CrashedInstance, AnUnreadableLockIsTakenOverOnlyWhenOld)
