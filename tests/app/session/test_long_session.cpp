@@ -283,18 +283,39 @@ protected:
         list().setFocus();
         list().setCurrentIndex(list().model()->index(row, 0));
         QTest::keyClick(&list(), Qt::Key_F2);
-        auto* editor = list().viewport()->findChild<QLineEdit*>();
+        typeInEditor(text);
+    }
+    // A click on the selected name, then F2 at once, as an impatient user does:
+    // the click's rename opens after the double-click time.
+    void startSlowClickRename(int row, const QString& text)
+    {
+        clickRow(row);
+        const QPoint name = list().visualRect(list().model()->index(row, 0)).center();
+        QTest::mouseClick(list().viewport(), Qt::LeftButton, Qt::NoModifier, name);
+        QTest::keyClick(&list(), Qt::Key_F2);
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        typeInEditor(text);
+    }
+    // The editor of the current row (a closed one may not be deleted yet).
+    QLineEdit* openEditor() const
+    {
+        return qobject_cast<QLineEdit*>(list().indexWidget(list().currentIndex().siblingAtColumn(0)));
+    }
+    void typeInEditor(const QString& text)
+    {
+        QLineEdit* editor = openEditor();
         ASSERT_NE(editor, nullptr) << "no editor for the rename";
         editor->selectAll();
         QTest::keyClicks(editor, text);
     }
-    void pressReturnInEditor()
+    void pressInEditor(Qt::Key key)
     {
-        auto* editor = list().viewport()->findChild<QLineEdit*>();
+        QLineEdit* editor = openEditor();
         ASSERT_NE(editor, nullptr);
-        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::keyClick(editor, key);
         settle();
     }
+    void pressReturnInEditor() { pressInEditor(Qt::Key_Return); }
 
     // A double click on the row's name: the first click, then the double click itself.
     void doubleClickRow(int row)
@@ -577,10 +598,15 @@ TEST_F(LongSession, LanguageSwitchesFromTheMenuBetweenTheOtherCommands)
         startRename(round, name);
         pressReturnInEditor();
         EXPECT_EQ(document().data()->node(round)->node_id, name);
+        const QString kept = document().data()->node(round + 1)->node_id;
         startRename(round + 1, QStringLiteral("DROPPED"));
-        QTest::keyClick(list().viewport()->findChild<QLineEdit*>(), Qt::Key_Escape);
-        settle();
-        EXPECT_NE(document().data()->node(round + 1)->node_id, QStringLiteral("DROPPED"));
+        pressInEditor(Qt::Key_Escape);
+        EXPECT_EQ(document().data()->node(round + 1)->node_id, kept);
+        EXPECT_EQ(document().data()->node(round)->node_id, name);
+        const QString slow = QStringLiteral("SLOW%1").arg(round);
+        startSlowClickRename(round + 2, slow);
+        pressReturnInEditor();
+        EXPECT_EQ(document().data()->node(round + 2)->node_id, slow);
         switchTo(ui::cmd::kEnglishLanguage, QStringLiteral("en-US"));
 
         // A new name each time: the dialog would ask before it replaced a file.
