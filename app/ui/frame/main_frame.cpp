@@ -208,21 +208,10 @@ void CMainFrame::createActions()
 
 void CMainFrame::buildMenus()
 {
-    const core::InterfaceLanguage language = core::interfaceLanguage();
-    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
-        it.value()->setText(menuCommandText(it.key(), language));
-
     QMenuBar* bar = menuBar();
-    const QList<QAction*> oldMenus = bar->actions();
-    bar->clear();
-    for (QAction* old : oldMenus)
-        delete old->menu();
-    m_recentFileActions.clear();
-    m_fileMenu = nullptr;
-    m_recentFilesEnd = nullptr;
-
     for (const MenuDefinition& definition : mainMenus()) {
-        QMenu* menu = bar->addMenu(menuTitle(definition, language));
+        QMenu* menu = bar->addMenu(QString());
+        m_menus.append(menu);
         for (const MenuEntry& entry : definition.entries) {
             switch (entry.kind) {
             case MenuEntry::Kind::Command:
@@ -234,12 +223,11 @@ void CMainFrame::buildMenus()
                     m_recentFilesEnd = separator;
                 break;
             }
-            case MenuEntry::Kind::LanguageSubmenu: {
-                QMenu* submenu = menu->addMenu(QIcon(languageSubmenuIconPath()), languageSubmenuText(language));
-                submenu->addAction(commandAction(cmd::kRussianLanguage));
-                submenu->addAction(commandAction(cmd::kEnglishLanguage));
+            case MenuEntry::Kind::LanguageSubmenu:
+                m_languageMenu = menu->addMenu(QIcon(languageSubmenuIconPath()), QString());
+                m_languageMenu->addAction(commandAction(cmd::kRussianLanguage));
+                m_languageMenu->addAction(commandAction(cmd::kEnglishLanguage));
                 break;
-            }
             case MenuEntry::Kind::RecentFiles:
                 // The entries go before the separator that follows.
                 m_fileMenu = menu;
@@ -249,6 +237,20 @@ void CMainFrame::buildMenus()
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::updateCommandStates);
     }
     connect(m_fileMenu, &QMenu::aboutToShow, this, &CMainFrame::fillRecentFiles);
+    updateMenuTexts();
+}
+
+// The menus stay the same objects: a language switch is chosen from one of
+// them, and the menu goes on handling that click after the switch.
+void CMainFrame::updateMenuTexts()
+{
+    const core::InterfaceLanguage language = core::interfaceLanguage();
+    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
+        it.value()->setText(menuCommandText(it.key(), language));
+    const std::span<const MenuDefinition> definitions = mainMenus();
+    for (qsizetype i = 0; i < m_menus.size(); ++i)
+        m_menus[i]->setTitle(menuTitle(definitions[static_cast<std::size_t>(i)], language));
+    m_languageMenu->setTitle(languageSubmenuText(language));
     fillRecentFiles();
 }
 
@@ -365,7 +367,7 @@ void CMainFrame::updateFormViews()
     old->deleteLater();
     m_outer->setSizes(sizes);
 
-    buildMenus();
+    updateMenuTexts();
     m_statusBar->updateTexts();
     updateFrameTitle();
     updateCommandStates();

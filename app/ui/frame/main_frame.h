@@ -78,6 +78,7 @@ private:
     void createActions();
     QAction* addCommand(unsigned id);
     void buildMenus();
+    void updateMenuTexts();
     void fillRecentFiles();
     void switchLanguage(const QString& tag);
     void showPrinterSettings();
@@ -89,6 +90,8 @@ private:
     Controls::CDynSplitterWnd* m_inner = nullptr;
     CMainStatusBar* m_statusBar = nullptr;
     QHash<unsigned, QAction*> m_actions;
+    QList<QMenu*> m_menus;  // File, Edit, View, Help
+    QMenu* m_languageMenu = nullptr;
     QMenu* m_fileMenu = nullptr;
     QAction* m_recentFilesEnd = nullptr;  // the separator after the recent files
     QList<QAction*> m_recentFileActions;

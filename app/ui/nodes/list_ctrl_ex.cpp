@@ -37,7 +37,11 @@ private:
 CListCtrlEx::CListCtrlEx(QWidget* parent) : QTreeView(parent)
 {
     setModel(&m_model);
-    setItemDelegateForColumn(kNodeIdColumn, new NameDelegate(this));
+    // The view's own delegate, not one of its column: an editor that goes with
+    // its row (the rows rebuilt while a name is edited) loses only the view
+    // delegate's event filter, and a column delegate would then commit and
+    // close an editor the view no longer has. Only the names are editable.
+    setItemDelegate(new NameDelegate(this));
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
@@ -134,8 +138,10 @@ void CListCtrlEx::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     case Qt::Key_F2:
+        // Refused without a word while a rename is open or about to open (a
+        // slow click on the name starts one after the double-click time).
         if (currentIndex().isValid())
-            edit(m_model.index(currentIndex().row(), kNodeIdColumn));
+            edit(m_model.index(currentIndex().row(), kNodeIdColumn), EditKeyPressed, event);
         event->accept();
         return;
     default:

@@ -15,19 +15,18 @@ namespace {
 constexpr int kMessageBoxShownMs = 30;
 constexpr int kPollMs = 5;
 
-const char* const kMisuseTexts[] = {
-    "called with an editor that does not belong to this view",
-    "shared QObject was deleted directly",
-};
+// The offscreen platform's notes on what it cannot do without a window system.
+const QLatin1String kOffscreenLimitation("This plugin does not support ");
 
 QtMessageHandler g_previousHandler = nullptr;
-QStringList g_misuseWarnings;
+QStringList g_warnings;
 
-void recordMisuse(QtMsgType type, const QMessageLogContext& context, const QString& message)
+void recordWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    for (const char* text : kMisuseTexts)
-        if (message.contains(QLatin1String(text)))
-            g_misuseWarnings.append(message);
+    const bool offscreenNote =
+        message.startsWith(kOffscreenLimitation) && QGuiApplication::platformName() == QLatin1String("offscreen");
+    if (type != QtDebugMsg && type != QtInfoMsg && !offscreenNote)
+        g_warnings.append(message);
     if (g_previousHandler)
         g_previousHandler(type, context, message);
 }
@@ -59,15 +58,15 @@ bool WindowManagerStandIn::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-QtMisuseWarnings::QtMisuseWarnings()
+QtWarnings::QtWarnings()
 {
-    g_misuseWarnings.clear();
-    g_previousHandler = qInstallMessageHandler(recordMisuse);
+    g_warnings.clear();
+    g_previousHandler = qInstallMessageHandler(recordWarning);
 }
 
-QtMisuseWarnings::~QtMisuseWarnings() { qInstallMessageHandler(g_previousHandler); }
+QtWarnings::~QtWarnings() { qInstallMessageHandler(g_previousHandler); }
 
-QStringList QtMisuseWarnings::recorded() { return g_misuseWarnings; }
+QStringList QtWarnings::recorded() { return g_warnings; }
 
 void closeModalWindows()
 {

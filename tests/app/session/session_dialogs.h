@@ -88,15 +88,17 @@ private:
     std::deque<Expected> m_expected;
 };
 
-// Qt's own warnings of a program that misuses it, recorded while this lives
-// (an item view's editor that the view no longer knows, a shared object
-// deleted directly); every other message goes on as before.
-class QtMisuseWarnings {
+// Every warning Qt prints while this lives (an item view's editor that the
+// view no longer knows, a shared object deleted directly, an edit that
+// failed...), recorded and passed on as before. The offscreen platform's
+// notes on what it cannot do without a window system (raise a window, grab
+// the keyboard) are no fault of the program and are left out.
+class QtWarnings {
 public:
-    QtMisuseWarnings();
-    ~QtMisuseWarnings();
-    QtMisuseWarnings(const QtMisuseWarnings&) = delete;
-    QtMisuseWarnings& operator=(const QtMisuseWarnings&) = delete;
+    QtWarnings();
+    ~QtWarnings();
+    QtWarnings(const QtWarnings&) = delete;
+    QtWarnings& operator=(const QtWarnings&) = delete;
     static QStringList recorded();
 };
 

@@ -3,9 +3,13 @@
 // dialog, saved, exported, imported and calculated; charts and tables copied
 // and saved; nodes removed, renamed, edited and calculated from the node
 // dialog; listings, both interface languages, the help and the About box;
-// the close question answered Cancel, then No. Every modal window is really
-// opened and answered. Run under AddressSanitizer, a use of a freed object
-// anywhere on the way, also while the program ends, fails it.
+// the close question answered Cancel, then No. A second session switches the
+// language from the menus with the mouse again and again between the other
+// commands. Every modal window is really opened and answered, and any Qt
+// warning fails the session. Run under AddressSanitizer, a use of a freed
+// object anywhere on the way, also while the program ends, fails it. The
+// platform is offscreen unless QT_QPA_PLATFORM names another (scripts/test
+// runs the sessions on xcb in a virtual X server as well).
 
 #include <gtest/gtest.h>
 
@@ -20,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -31,6 +36,7 @@
 #include "app/core/halvo_doc.h"
 #include "app/core/nodes.h"
 #include "app/core/recent_file_list.h"
+#include "app/core/settings_keys.h"
 #include "app/ui/frame/about_dlg.h"
 #include "app/ui/frame/command_ids.h"
 #include "app/ui/chart_pane/graphic_ctrl.h"
@@ -100,10 +106,13 @@ class LongSession : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        qtWarnings.emplace();
         ASSERT_TRUE(home.isValid());
         test::usePrivateHome(home.path());
         ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("files")));
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The offscreen platform unless another one is asked for (xcb in a virtual X server).
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
         ui::setHelpUrlOpener([this](const QUrl& url) {
             helpPages.append(url);
             return true;
@@ -134,6 +143,10 @@ protected:
             application.reset();
         }
         ui::setHelpUrlOpener({});
+        // Also the warnings of the program's end, which come with the application's.
+        EXPECT_TRUE(QtWarnings::recorded().isEmpty())
+            << "Qt warnings:\n" << QtWarnings::recorded().join(u'\n').toStdString();
+        qtWarnings.reset();
     }
 
     QString file(const char* name) const { return home.path() + QStringLiteral("/files/") + QLatin1String(name); }
@@ -157,6 +170,66 @@ protected:
         frame().updateCommandStates();
         ASSERT_TRUE(action->isEnabled()) << "command " << id << " is not available";
         action->trigger();
+        settle();
+    }
+
+    // Opens menu `index` of the menu bar with a click on its title, as a user does.
+    QMenu* clickMenuBar(int index)
+    {
+        QMenuBar* bar = frame().menuBar();
+        QAction* title = bar->actions().value(index);
+        if (!title || !title->menu()) {
+            ADD_FAILURE() << "no menu " << index;
+            return nullptr;
+        }
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(title).center());
+        if (!QTest::qWaitFor([&] { return title->menu()->isVisible(); }, kDialogDeadlineMs)) {
+            ADD_FAILURE() << "menu " << title->text().toStdString() << " did not open";
+            return nullptr;
+        }
+        return title->menu();
+    }
+
+    // A click on an entry of an open menu; an entry with a submenu opens it and returns it.
+    QMenu* clickMenuEntry(QMenu* menu, QAction* entry)
+    {
+        if (!menu || !entry || !menu->actions().contains(entry)) {
+            ADD_FAILURE() << "the entry is not in the open menu";
+            return nullptr;
+        }
+        const QPoint centre = menu->actionGeometry(entry).center();
+        QTest::mouseMove(menu, centre);
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, centre);
+        if (entry->menu() && !QTest::qWaitFor([&] { return entry->menu()->isVisible(); }, kDialogDeadlineMs))
+            ADD_FAILURE() << "submenu " << entry->text().toStdString() << " did not open";
+        settle();
+        return entry->menu();
+    }
+
+    // View > Language > the language's entry, all with the mouse.
+    void chooseLanguageFromMenu(unsigned languageCommand)
+    {
+        QMenu* view = clickMenuBar(2);
+        ASSERT_NE(view, nullptr);
+        QAction* languages = nullptr;
+        for (QAction* entry : view->actions())
+            if (entry->menu() && entry->menu()->actions().contains(frame().commandAction(languageCommand)))
+                languages = entry;
+        ASSERT_NE(languages, nullptr) << "no language submenu";
+        const QPointer<QMenu> submenu = clickMenuEntry(view, languages);
+        clickMenuEntry(submenu, frame().commandAction(languageCommand));
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu stayed open";
+        // Qt goes on handling the click in that menu once the switch is done.
+        EXPECT_FALSE(submenu.isNull()) << "the switch deleted the menu it was chosen from";
+    }
+
+    // The stored interface language, as the next start reads it.
+    static QString storedLanguage() { return core::applicationSettings().value(core::kLanguageKey).toString(); }
+
+    void clickRow(int row)
+    {
+        const QPoint centre = list().visualRect(list().model()->index(row, 1)).center();
+        QTest::mouseClick(list().viewport(), Qt::LeftButton, Qt::NoModifier, centre);
         settle();
     }
 
@@ -210,18 +283,39 @@ protected:
         list().setFocus();
         list().setCurrentIndex(list().model()->index(row, 0));
         QTest::keyClick(&list(), Qt::Key_F2);
-        auto* editor = list().viewport()->findChild<QLineEdit*>();
+        typeInEditor(text);
+    }
+    // A click on the selected name, then F2 at once, as an impatient user does:
+    // the click's rename opens after the double-click time.
+    void startSlowClickRename(int row, const QString& text)
+    {
+        clickRow(row);
+        const QPoint name = list().visualRect(list().model()->index(row, 0)).center();
+        QTest::mouseClick(list().viewport(), Qt::LeftButton, Qt::NoModifier, name);
+        QTest::keyClick(&list(), Qt::Key_F2);
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        typeInEditor(text);
+    }
+    // The editor of the current row (a closed one may not be deleted yet).
+    QLineEdit* openEditor() const
+    {
+        return qobject_cast<QLineEdit*>(list().indexWidget(list().currentIndex().siblingAtColumn(0)));
+    }
+    void typeInEditor(const QString& text)
+    {
+        QLineEdit* editor = openEditor();
         ASSERT_NE(editor, nullptr) << "no editor for the rename";
         editor->selectAll();
         QTest::keyClicks(editor, text);
     }
-    void pressReturnInEditor()
+    void pressInEditor(Qt::Key key)
     {
-        auto* editor = list().viewport()->findChild<QLineEdit*>();
+        QLineEdit* editor = openEditor();
         ASSERT_NE(editor, nullptr);
-        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::keyClick(editor, key);
         settle();
     }
+    void pressReturnInEditor() { pressInEditor(Qt::Key_Return); }
 
     // A double click on the row's name: the first click, then the double click itself.
     void doubleClickRow(int row)
@@ -250,6 +344,7 @@ protected:
         return std::next(points.begin(), static_cast<std::ptrdiff_t>(points.size() / 2))->point;
     }
 
+    std::optional<QtWarnings> qtWarnings;
     QTemporaryDir home;
     int argc = 3;
     char name[17] = "test_app_session";
@@ -264,7 +359,6 @@ protected:
 
 TEST_F(LongSession, EveryCommandOnTheWayAndTheEndOfTheProgram)
 {
-    const QtMisuseWarnings qtWarnings;
     const WindowManagerStandIn windowManager;
     MessageBoxAnswers boxes;
 
@@ -458,7 +552,87 @@ TEST_F(LongSession, EveryCommandOnTheWayAndTheEndOfTheProgram)
 
     application->ExitInstance();
     application.reset();
-    EXPECT_EQ(QtMisuseWarnings::recorded(), QStringList());
+}
+
+// The language switched again and again from the View menu with the mouse,
+// with clicks on the rows, Runs, saves with Ctrl+S and Save As, projects
+// opened from the recent files and renames in between; every switch must
+// take effect and be stored, and the program must end without a warning.
+TEST_F(LongSession, LanguageSwitchesFromTheMenuBetweenTheOtherCommands)
+{
+    const WindowManagerStandIn windowManager;
+    MessageBoxAnswers boxes;
+    const auto openFromRecentFiles = [&](const QString& path) {
+        QMenu* fileMenu = clickMenuBar(0);
+        ASSERT_NE(fileMenu, nullptr);
+        QAction* entry = nullptr;
+        for (QAction* recent : frame().recentFileActions())
+            if (recent->text().endsWith(QDir::toNativeSeparators(path)))
+                entry = recent;
+        ASSERT_NE(entry, nullptr) << "no recent file entry for " << path.toStdString();
+        clickMenuEntry(fileMenu, entry);
+        EXPECT_EQ(document().projectPath(), path);
+    };
+    const auto switchTo = [&](unsigned command, const QString& tag) {
+        chooseLanguageFromMenu(command);
+        EXPECT_EQ(application->language(), tag);
+        EXPECT_EQ(storedLanguage(), tag);
+    };
+
+    openFromRecentFiles(samplePath);
+    ASSERT_EQ(nodeCount(), 7);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        switchTo(ui::cmd::kRussianLanguage, QStringLiteral("ru-RU"));
+        clickRow(round);
+        switchTo(ui::cmd::kEnglishLanguage, QStringLiteral("en-US"));
+        clickRun();
+        EXPECT_TRUE(document().data()->isExistResults());
+        switchTo(ui::cmd::kRussianLanguage, QStringLiteral("ru-RU"));
+
+        QTest::keyClick(&frame(), Qt::Key_S, Qt::ControlModifier);
+        settle();
+        EXPECT_FALSE(document().isModified()) << "Ctrl+S did not save";
+
+        const QString name = QStringLiteral("REN%1").arg(round);
+        startRename(round, name);
+        pressReturnInEditor();
+        EXPECT_EQ(document().data()->node(round)->node_id, name);
+        const QString kept = document().data()->node(round + 1)->node_id;
+        startRename(round + 1, QStringLiteral("DROPPED"));
+        pressInEditor(Qt::Key_Escape);
+        EXPECT_EQ(document().data()->node(round + 1)->node_id, kept);
+        EXPECT_EQ(document().data()->node(round)->node_id, name);
+        const QString slow = QStringLiteral("SLOW%1").arg(round);
+        startSlowClickRename(round + 2, slow);
+        pressReturnInEditor();
+        EXPECT_EQ(document().data()->node(round + 2)->node_id, slow);
+        switchTo(ui::cmd::kEnglishLanguage, QStringLiteral("en-US"));
+
+        // A new name each time: the dialog would ask before it replaced a file.
+        const QString saved = home.path() + QStringLiteral("/files/round%1.halvoprj").arg(round);
+        answerDialog<QFileDialog>([&] { clickMenuEntry(clickMenuBar(0), frame().commandAction(ui::cmd::kFileSaveAs)); },
+                                  choose(saved));
+        EXPECT_EQ(document().projectPath(), saved);
+        EXPECT_FALSE(document().isModified());
+        switchTo(ui::cmd::kRussianLanguage, QStringLiteral("ru-RU"));
+        clickRun();
+        boxes.expect(QStringLiteral("Имеются несохранённые изменения."), QMessageBox::No);
+        openFromRecentFiles(samplePath);
+        EXPECT_TRUE(boxes.allShown());
+        switchTo(ui::cmd::kEnglishLanguage, QStringLiteral("en-US"));
+        EXPECT_EQ(list().rowCount(), 7);
+    }
+
+    QTimer::singleShot(0, &frame(), [this] { frame().close(); });
+    QTimer::singleShot(kCloseDeadlineMs, application.operator->(), [] {
+        ADD_FAILURE() << "the program did not end after the close";
+        QCoreApplication::exit(1);
+    });
+    EXPECT_EQ(application->exec(), 0);
+    EXPECT_TRUE(boxes.allShown());
+    application->ExitInstance();
+    application.reset();
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The node list control: its columns, Space handed to the observers once,
-// F2 renaming only with a current row, and check boxes that report the user's
-// clicks but not the program's.
+// F2 renaming only with a current row, renames that end quietly whatever ends
+// them, and check boxes that report the user's clicks but not the program's.
 
 #include <gtest/gtest.h>
 
@@ -104,7 +104,8 @@ TEST_F(NodeListControl, F2RenamesTheCurrentRowOnly)
     EXPECT_EQ(list.rowName(1), QStringLiteral("W1")) << "the owner decides";
 
     QTest::keyClick(&list, Qt::Key_F2);
-    editor = list.viewport()->findChild<QLineEdit*>();
+    // The row's own editor: the closed one may not be deleted yet.
+    editor = qobject_cast<QLineEdit*>(list.indexWidget(index(1)));
     ASSERT_NE(editor, nullptr);
     editor->setText(QStringLiteral("W3"));
     QTest::keyClick(editor, Qt::Key_Escape);
@@ -163,6 +164,53 @@ TEST_F(NodeListControl, ASlowClickStartsNoRenameUnderAModalWindow)
     QTimer::singleShot(QApplication::doubleClickInterval() + 200, &modal, &QDialog::reject);
     modal.exec();
     EXPECT_EQ(list.indexWidget(index(1)), nullptr);
+}
+
+// F2 right after a slow click on the selected name: one rename, the one the
+// click started, and no complaint of an edit that failed.
+TEST_F(NodeListControl, F2DuringASlowClickOpensOneRename)
+{
+    const test::QtWarningRecorder warnings;
+    list.setCurrentIndex(index(1));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, list.visualRect(index(1)).center());
+    QTest::keyClick(&list, Qt::Key_F2);
+    QTest::qWait(QApplication::doubleClickInterval() + 200);
+    auto* editor = qobject_cast<QLineEdit*>(list.indexWidget(index(1)));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(list.viewport()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly).size(), 1);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(warnings.warnings().join(u'\n').toStdString(), "");
+}
+
+// The rows rebuilt while a name is edited (the project changed under it): the
+// editor goes with its row, reports nothing, and the next rename works.
+TEST_F(NodeListControl, RowsRebuiltUnderARenameTakeTheEditorQuietly)
+{
+    const test::QtWarningRecorder warnings;
+    QSignalSpy renamed(&list, &CListCtrlEx::rowRenamed);
+    list.setCurrentIndex(index(1));
+    QTest::keyClick(&list, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(list.indexWidget(index(1)));
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("GONE"));
+    list.removeAllRows();
+    for (const char* name : {"P1", "W1", "L1"})
+        list.appendRow(QString::fromLatin1(name), QStringLiteral("BC_UNLIM"), false);
+    QApplication::processEvents();
+    EXPECT_EQ(renamed.count(), 0);
+    EXPECT_EQ(warnings.warnings().join(u'\n').toStdString(), "");
+
+    list.setFocus();
+    list.setCurrentIndex(index(2));
+    QTest::keyClick(&list, Qt::Key_F2);
+    editor = qobject_cast<QLineEdit*>(list.indexWidget(index(2)));
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("L2"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(renamed.count(), 1);
+    EXPECT_EQ(renamed[0][1].toString(), QStringLiteral("L2"));
 }
 
 TEST_F(NodeListControl, OnlyTheUsersCheckClicksAreReported)

@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "app/core/halvo_doc.h"
@@ -309,6 +310,46 @@ TEST_F(NodesListPane, RenameTakesNineCharactersTheRecordCanCarry)
     renameFirstRow(QString());
     EXPECT_TRUE(notifier.messages.empty());
     EXPECT_EQ(document.data()->node(0)->node_id, QStringLiteral("NINECHARS")) << "an empty name is ignored";
+}
+
+// A rename that ends without a new name, after one that gave the first row a
+// new name, hands nothing over: the project keeps its names and stays saved.
+TEST_F(NodesListPane, ACancelledRenameAfterATakenOneChangesNothing)
+{
+    makePane({"P1", "P2", "P3"});
+    const test::QtWarningRecorder warnings;
+    struct Cancel {
+        const char* name;
+        std::function<void(QLineEdit*)> cancel;
+    };
+    const Cancel cancels[] = {
+        {"Escape", [](QLineEdit* editor) { QTest::keyClick(editor, Qt::Key_Escape); }},
+        {"rows rebuilt under the editor", [this](QLineEdit*) { pane->refresh(); }},
+    };
+    int round = 0;
+    for (const Cancel& c : cancels) {
+        SCOPED_TRACE(c.name);
+        const QString taken = QStringLiteral("FIRST%1").arg(++round);
+        renameFirstRow(taken);
+        ASSERT_EQ(document.data()->node(0)->node_id, taken);
+        document.setModifiedFlag(false);  // as a save leaves it
+
+        list()->setCurrentIndex(list()->model()->index(1, 0));
+        QTest::keyClick(list(), Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(list()->indexWidget(list()->model()->index(1, 0)));
+        ASSERT_NE(editor, nullptr);
+        editor->setText(QStringLiteral("DROPPED"));
+        c.cancel(editor);
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        EXPECT_EQ(rowNames(), (QStringList{taken, QStringLiteral("P2"), QStringLiteral("P3")}));
+        EXPECT_EQ(document.data()->node(0)->node_id, taken);
+        EXPECT_EQ(document.data()->node(1)->node_id, QStringLiteral("P2"));
+        EXPECT_FALSE(document.isModified()) << "a rename was handed over again";
+        EXPECT_TRUE(notifier.messages.empty());
+    }
+    EXPECT_EQ(warnings.warnings().join(u'\n').toStdString(), "");
 }
 
 TEST_F(NodesListPane, RemoveTakesTheSelectedRowsOnly)

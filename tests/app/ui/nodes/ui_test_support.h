@@ -1,11 +1,14 @@
 #pragma once
 // Shared helpers of the node list and node dialog tests: one application on
 // the offscreen platform, private temporary folders, a view that counts the
-// document's refreshes and nodes that pass every check.
+// document's refreshes, a recorder of Qt's warnings and nodes that pass every
+// check.
 
 #include <QByteArray>
 #include <QDir>
+#include <QGuiApplication>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include "app/core/halvo_view.h"
@@ -43,6 +46,42 @@ public:
     void update() override { ++updates; }
     int refreshes = 0;
     int updates = 0;
+};
+
+// Qt's warnings while this lives, passed on as before. The offscreen
+// platform's notes on what it cannot do without a window system are left out.
+class QtWarningRecorder {
+public:
+    QtWarningRecorder()
+    {
+        recordedWarnings().clear();
+        previousHandler() = qInstallMessageHandler(record);
+    }
+    ~QtWarningRecorder() { qInstallMessageHandler(previousHandler()); }
+    QtWarningRecorder(const QtWarningRecorder&) = delete;
+    QtWarningRecorder& operator=(const QtWarningRecorder&) = delete;
+    static QStringList warnings() { return recordedWarnings(); }
+
+private:
+    static QStringList& recordedWarnings()
+    {
+        static QStringList warnings;
+        return warnings;
+    }
+    static QtMessageHandler& previousHandler()
+    {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+    static void record(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        const bool offscreenNote = message.startsWith(QLatin1String("This plugin does not support "))
+                                   && QGuiApplication::platformName() == QLatin1String("offscreen");
+        if (type != QtDebugMsg && type != QtInfoMsg && !offscreenNote)
+            recordedWarnings().append(message);
+        if (previousHandler())
+            previousHandler()(type, context, message);
+    }
 };
 
 }  // namespace halvo::ui::test
