@@ -149,6 +149,18 @@ protected:
         qtWarnings.reset();
     }
 
+    // Closes the main window from inside the running event loop, as a click on
+    // its close button does, and returns the loop's exit code.
+    int closeThroughTheEventLoop()
+    {
+        QTimer::singleShot(0, &frame(), [this] { frame().close(); });
+        QTimer::singleShot(kCloseDeadlineMs, application.operator->(), [] {
+            ADD_FAILURE() << "the program did not end after the close";
+            QCoreApplication::exit(1);
+        });
+        return application->exec();
+    }
+
     QString file(const char* name) const { return home.path() + QStringLiteral("/files/") + QLatin1String(name); }
     ui::CMainFrame& frame() const { return *application->mainFrame(); }
     core::CHalvoDoc& document() const { return *application->document(); }
@@ -541,12 +553,7 @@ TEST_F(LongSession, EveryCommandOnTheWayAndTheEndOfTheProgram)
     EXPECT_TRUE(boxes.allShown());
 
     boxes.expect(kSaveQuestion, QMessageBox::No);
-    QTimer::singleShot(0, &frame(), [this] { frame().close(); });
-    QTimer::singleShot(kCloseDeadlineMs, application.operator->(), [] {
-        ADD_FAILURE() << "the program did not end after the close";
-        QCoreApplication::exit(1);
-    });
-    EXPECT_EQ(application->exec(), 0);
+    EXPECT_EQ(closeThroughTheEventLoop(), 0);
     EXPECT_TRUE(boxes.allShown());
     EXPECT_FALSE(QFile(file("saved.halvoprj")).size() == 0);
 
@@ -624,12 +631,7 @@ TEST_F(LongSession, LanguageSwitchesFromTheMenuBetweenTheOtherCommands)
         EXPECT_EQ(list().rowCount(), 7);
     }
 
-    QTimer::singleShot(0, &frame(), [this] { frame().close(); });
-    QTimer::singleShot(kCloseDeadlineMs, application.operator->(), [] {
-        ADD_FAILURE() << "the program did not end after the close";
-        QCoreApplication::exit(1);
-    });
-    EXPECT_EQ(application->exec(), 0);
+    EXPECT_EQ(closeThroughTheEventLoop(), 0);
     EXPECT_TRUE(boxes.allShown());
     application->ExitInstance();
     application.reset();

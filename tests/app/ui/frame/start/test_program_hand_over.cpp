@@ -96,6 +96,19 @@ bool waitUntilGone(const QString& path) { return QTest::qWaitFor([&] { return !Q
 
 QStringList importAndRemove(const QString& path) { return {QStringLiteral("-i"), path, QStringLiteral("-rf")}; }
 
+// A second start that imports `path` into the running `first`: it ends at
+// once and quietly, the file is imported and removed, and `first` goes on.
+void expectHandedOver(ProgramHome& home, QProcess& first, const QString& path)
+{
+    QProcess& second = home.start(importAndRemove(path));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hasEnded(second); }, kStartTimeoutMs));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(errorsOf(second), "");
+    EXPECT_TRUE(waitUntilGone(path));
+    EXPECT_FALSE(hasEnded(first));
+    EXPECT_EQ(ownLinesOf(first), "");
+}
+
 // A user opening two input files at once: whichever program takes the lock
 // becomes the running one, the other waits for it to listen and hands its
 // import over; both files are imported (and so deleted).
@@ -130,13 +143,7 @@ TEST(ProgramHandOver, ARuntimeFolderLongerThanASocketAddressStillHandsOver)
     QProcess& first = home.start(importAndRemove(a));
     ASSERT_TRUE(waitUntilGone(a)) << "the first program listens before its own import";
 
-    QProcess& second = home.start(importAndRemove(b));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return hasEnded(second); }, kStartTimeoutMs));
-    EXPECT_EQ(second.exitCode(), 0);
-    EXPECT_EQ(errorsOf(second), "");
-    EXPECT_TRUE(waitUntilGone(b));
-    EXPECT_FALSE(hasEnded(first));
-    EXPECT_EQ(ownLinesOf(first), "");
+    expectHandedOver(home, first, b);
 }
 
 // Connections to a local socket that never send a byte; closed with this object.
@@ -224,13 +231,7 @@ TEST(ProgramHandOver, IdleConnectionsDoNotCloseTheHandOver)
     EXPECT_EQ(idle.count(), kIdleConnections);
     EXPECT_LT(openDescriptors(first.processId()), 256) << "the program keeps a few of the connections";
 
-    QProcess& second = home.start(importAndRemove(b));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return hasEnded(second); }, kStartTimeoutMs));
-    EXPECT_EQ(second.exitCode(), 0);
-    EXPECT_EQ(errorsOf(second), "");
-    EXPECT_TRUE(waitUntilGone(b));
-    EXPECT_FALSE(hasEnded(first));
-    EXPECT_EQ(ownLinesOf(first), "");
+    expectHandedOver(home, first, b);
 }
 
 }  // namespace
