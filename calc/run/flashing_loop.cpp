@@ -128,8 +128,8 @@ private:
         return false;
     }
 
-    // The grid of starts for the system, then the further starts; stops at
-    // the first accepted solve.
+    // The grid of starts for the system, then the further starts and the
+    // held fraction's start; stops at the first accepted solve.
     void search(double betaSeed, double n) {
         const FlowCom& c = FLOWCOM;
         const double eps = models::criticalPressureRatio(n);
@@ -177,9 +177,10 @@ private:
     // The system with the vapour fraction held: the flow and exponent that
     // satisfy F(1) and F(2), and how much drier the exit mixture of the
     // energy balance is than the homogeneous mixture of the held fraction.
-    // F(3) compares the two as vapour fractions, with poles where the exit
-    // dryness passes 0 and below; as drynesses the excess is continuous and
-    // falls as the held fraction rises, through 0 at a root of the system.
+    // F(3) compares the two as vapour fractions and has a pole where the exit
+    // dryness passes 0, right beside the roots of water far below
+    // saturation; as drynesses the excess is continuous and falls as the
+    // held fraction rises, through 0 at a root of the system.
     struct HeldFraction {
         double beta = 0.0, G = 0.0, KcrMix = 0.0, drynessExcess = 0.0;
     };
