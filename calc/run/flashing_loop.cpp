@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <optional>
 
 #include "calc/models/flashing_outflow.h"
 #include "calc/models/global_records.h"
@@ -39,6 +40,13 @@ constexpr double kLowestRangeExponent = single(1.2f);
 // flow factors.
 constexpr int kFurtherFlowRounds = 40;
 constexpr double kFurtherExponentStarts[] = {2.0, 2.5, 3.0, 3.5};
+// The last start comes from the system with the vapour fraction held: the
+// fraction is bracketed between two vapour fraction rounds (K2_it 0..20,
+// from 0.05) and narrowed by halving to this width. Its solve is listed as
+// the flow round after the further ones.
+constexpr double kHeldFractionWidth = 1e-7;
+constexpr int kHeldFractionHalvings = 30;
+constexpr int kHeldFractionFlowRound = kFurtherFlowRounds + 1;
 // Critical pressure guess: short pipes, the friction-reduced middle, long pipes.
 constexpr double kShortPipe = 10.0;
 constexpr double kLongPipe = 350.0;
@@ -62,7 +70,8 @@ int saturatedVolumes(double p, SaturatedVolumes& volumes) {
 
 class FlashingLoop {
 public:
-    explicit FlashingLoop(const FlashingInput& input) : in_(input) {}
+    explicit FlashingLoop(const FlashingInput& input)
+        : in_(input), systemResidual_(systemResidual(input.limiter ? models::FCNFLO5 : models::FCNFLO6)) {}
 
     FlashingOutcome run() {
         out_.flashing = true;
@@ -80,39 +89,47 @@ private:
     // accepted (the model is then dropped) or the residual failed.
     bool exponentStep(double& n) {
         const double seed = flashing::exponentSeed(models::BETACR);
-        // A failed property call stops every later evaluation, so that the
-        // flag survives until the loop reads it.
-        bool residualFailed = false;
-        const numkit::ZeroFunction residual = [&](double x) {
-            if (residualFailed) return std::numeric_limits<double>::quiet_NaN();
-            const double f = models::FCNFLO7(x);
-            residualFailed = FLOWCOM.IERRF != 0;
-            return f;
-        };
-        const SolverSettings& s = in_.settings;
-        std::array<double, 1> x{};
+        double x = 0.0;
         for (int attempt = 0; attempt < kExponentAttempts; ++attempt) {
-            const std::array<double, 1> guess{(attempt + 1) * seed};
-            std::array<int, 1> info{};
-            numkit::ERSET(0, 0, 0);
-            numkit::DZREAL(residual, s.ERRABS, s.ERRREL, s.EPS, s.ETA, 1, s.ITMAX, guess, x, info);
-            if (residualFailed) {
-                out_.code = outflow::reportResidualFailure(kExponentResidual);
-                return false;
-            }
-            if (flashing::exponentAccepted(numkit::lastStatus(), x[0])) {
-                n = x[0];
+            if (!exponentRoot((attempt + 1) * seed, x)) return false;
+            if (flashing::exponentAccepted(numkit::lastStatus(), x)) {
+                n = x;
                 return true;
             }
         }
         // No root to show: the message gives the seed fraction and the last
         // rejected exponent.
-        dropModel(models::BETACR, x[0]);
+        dropModel(models::BETACR, x);
         return false;
     }
 
-    // The grid of starts for the system, then the further starts; stops at
-    // the first accepted solve.
+    // One zero-finder solve of FCNFLO7 at the vapour fraction BETACR; false
+    // when the residual failed (out_.code set). The kit's status tells
+    // whether the root in x stands.
+    bool exponentRoot(double guess, double& x) {
+        // A failed property call stops every later evaluation, so that the
+        // flag survives until the loop reads it.
+        bool residualFailed = false;
+        const numkit::ZeroFunction residual = [&](double trial) {
+            if (residualFailed) return std::numeric_limits<double>::quiet_NaN();
+            const double f = models::FCNFLO7(trial);
+            residualFailed = FLOWCOM.IERRF != 0;
+            return f;
+        };
+        const SolverSettings& s = in_.settings;
+        const std::array<double, 1> start{guess};
+        std::array<double, 1> root{};
+        std::array<int, 1> info{};
+        numkit::ERSET(0, 0, 0);
+        numkit::DZREAL(residual, s.ERRABS, s.ERRREL, s.EPS, s.ETA, 1, s.ITMAX, start, root, info);
+        x = root[0];
+        if (!residualFailed) return true;
+        out_.code = outflow::reportResidualFailure(kExponentResidual);
+        return false;
+    }
+
+    // The grid of starts for the system, then the further starts and the
+    // held fraction's start; stops at the first accepted solve.
     void search(double betaSeed, double n) {
         const FlowCom& c = FLOWCOM;
         const double eps = models::criticalPressureRatio(n);
@@ -130,6 +147,9 @@ private:
         if (solveFromStarts(criticalFlow, {n, kGridSize + 1, kFurtherFlowRounds})) return;
         for (const double exponent : kFurtherExponentStarts)
             if (exponent > n && solveFromStarts(criticalFlow, {exponent, 1, kFurtherFlowRounds})) return;
+        // Water still further below saturation leaves with little vapour and
+        // an exponent up to 10, beyond every start so far.
+        if (solveFromHeldFraction(exitArea)) return;
         // The last trial's exit pressure may lie outside the property range:
         // nothing of it is used, the node falls back at once.
         out_.notConverged = true;
@@ -147,39 +167,132 @@ private:
     // True when a solve from one of the starts is accepted or a residual
     // failed (out_.code set).
     bool solveFromStarts(double criticalFlow, const Starts& starts) {
-        // A trial point that is not finite ends that solve as failed, before
-        // any property call sees it; the search then goes on with its next
-        // start.
+        for (int k1 = starts.first; k1 <= starts.last; ++k1)
+            for (int k2 = 1; k2 <= kGridSize; ++k2)
+                if (solveFrom({flowFactor(k1) * criticalFlow, starts.exponent, vapourFraction(k2)}, k1, k2))
+                    return true;
+        return false;
+    }
+
+    // The system with the vapour fraction held: the flow and exponent that
+    // satisfy F(1) and F(2), and how much drier the exit mixture of the
+    // energy balance is than the homogeneous mixture of the held fraction.
+    // F(3) compares the two as vapour fractions and has a pole where the exit
+    // dryness passes 0, right beside the roots of water far below
+    // saturation; as drynesses the excess is continuous and falls as the
+    // held fraction rises, through 0 at a root of the system.
+    struct HeldFraction {
+        double beta = 0.0, G = 0.0, KcrMix = 0.0, drynessExcess = 0.0;
+    };
+
+    enum class Held { Solved, Unsolved, Failed };  // Failed: out_.code set
+
+    // The held system at the vapour fraction round k2 (0.05 + 0.045 K2_it),
+    // from the root of FCNFLO7 at that fraction (where the kit reports no
+    // error and the root lies above 1.29) and the critical flow of that
+    // exponent and fraction at the critical pressure guess.
+    Held solveHeldAtRound(int k2, double exitArea, HeldFraction& point) {
+        const FlowCom& c = FLOWCOM;
+        const double beta = models::BETACR = vapourFraction(k2);
+        double exponent = 0.0;
+        if (!exponentRoot(flashing::exponentSeed(beta), exponent)) return Held::Failed;
+        if (numkit::lastStatus().type != numkit::kNoError || !(exponent > kLowestAcceptedExponent))
+            return Held::Unsolved;
+        const double pcr = models::clampFlashingPressure(
+            flashing::criticalPressureGuess(c.PRES0, models::criticalPressureRatio(exponent), c.LENGTH / c.DINT));
+        SaturatedVolumes sat{};
+        if ((out_.code = saturatedVolumes(pcr, sat)) != 0) return Held::Failed;
+        const double vm = sat.liquid * sat.vapour / (sat.vapour - beta * (sat.vapour - sat.liquid));
+        return solveHeld(beta, {exitArea * std::sqrt(exponent * pcr / vm), exponent}, point);
+    }
+
+    Held solveHeld(double beta, const std::array<double, 2>& guess, HeldFraction& point) {
         const auto model = in_.limiter ? models::FCNFLO5 : models::FCNFLO6;
-        const numkit::SystemFunction residual = [model](std::span<const double> x, std::span<double> f) {
-            for (double value : x)
-                if (!std::isfinite(value)) return false;
-            return model(x, f);
-        };
-        std::array<double, 3> guess{0.0, starts.exponent, 0.0};
-        std::array<double, 3> x{};
+        const numkit::SystemFunction held =
+            systemResidual([model, beta](std::span<const double> x, std::span<double> f) {
+                std::array<double, 3> residuals{};
+                if (!model(std::array{x[0], x[1], beta}, residuals)) return false;
+                f[0] = residuals[0];
+                f[1] = residuals[1];
+                return true;
+            });
+        std::array<double, 2> x{};
         double fnorm = 0.0;
-        for (int k1 = starts.first; k1 <= starts.last; ++k1) {
-            guess[0] = single(0.5f + 0.05f * static_cast<float>(k1)) * criticalFlow;
-            for (int k2 = 1; k2 <= kGridSize; ++k2) {
-                guess[2] = single(0.05f + 0.045f * static_cast<float>(k2));
-                numkit::ERSET(0, 0, 0);
-                numkit::DNEQNF(residual, in_.settings.ERRREL, 3, in_.settings.ITMAX, guess, x, fnorm);
-                if (FLOWCOM.IERRF != 0) {
-                    out_.code = outflow::reportResidualFailure(in_.limiter ? kResidualWithLimiter
-                                                                           : kResidualWithoutLimiter);
-                    return true;
-                }
-                if (flashing::solveAccepted(numkit::lastStatus(), fnorm, x[1], x[2])) {
-                    out_.K1_it = k1;
-                    out_.K2_it = k2;
-                    out_.FnormSolv = fnorm;
-                    accept(x);
-                    return true;
-                }
+        numkit::ERSET(0, 0, 0);
+        numkit::DNEQNF(held, in_.settings.ERRREL, 2, in_.settings.ITMAX, guess, x, fnorm);
+        if (FLOWCOM.IERRF != 0) return residualFailed();
+        const numkit::KitStatus status = numkit::lastStatus();
+        if (status.type == numkit::kFatal || status.type == numkit::kTerminal || !(fnorm <= kLargestAcceptedNorm))
+            return Held::Unsolved;
+        std::array<double, 3> residuals{};
+        if (!model(std::array{x[0], x[1], beta}, residuals)) return residualFailed();
+        SaturatedVolumes sat{};
+        if ((out_.code = saturatedVolumes(models::clampFlashingPressure(FLOWCOM.PRESCST), sat)) != 0)
+            return Held::Failed;
+        // F(3) = 1 - beta/betah, with 1/betah = (1 - x)/x r + 1 for the exit
+        // dryness x and r = v'/v''.
+        const double r = sat.liquid / sat.vapour;
+        const double dryness = r / ((1.0 - residuals[2]) / beta - 1.0 + r);
+        const double homogeneousDryness = 1.0 / ((1.0 / beta - 1.0) / r + 1.0);
+        point = {beta, x[0], x[1], dryness - homogeneousDryness};
+        return std::isfinite(point.drynessExcess) ? Held::Solved : Held::Unsolved;
+    }
+
+    Held residualFailed() {
+        out_.code = outflow::reportResidualFailure(in_.limiter ? kResidualWithLimiter : kResidualWithoutLimiter);
+        return Held::Failed;
+    }
+
+    // Brackets the held fraction at which the dryness excess passes 0
+    // between two rounds, narrows it by halving (each held solve from the
+    // drier end) and solves the system from the drier end. True as for
+    // solveFromStarts.
+    bool solveFromHeldFraction(double exitArea) {
+        std::optional<HeldFraction> drier;  // the last solved round with a positive excess
+        for (int k2 = 0; k2 <= kGridSize; ++k2) {
+            HeldFraction point{};
+            const Held held = solveHeldAtRound(k2, exitArea, point);
+            if (held == Held::Failed) return true;
+            if (held == Held::Unsolved) continue;
+            if (point.drynessExcess > 0.0) {
+                drier = point;
+                continue;
             }
+            if (!drier) continue;
+            HeldFraction wetter = point;
+            for (int halving = 0; halving < kHeldFractionHalvings && wetter.beta - drier->beta > kHeldFractionWidth;
+                 ++halving) {
+                HeldFraction middle{};
+                const Held h = solveHeld(0.5 * (drier->beta + wetter.beta), {drier->G, drier->KcrMix}, middle);
+                if (h == Held::Failed) return true;
+                if (h == Held::Unsolved) break;
+                (middle.drynessExcess > 0.0 ? *drier : wetter) = middle;
+            }
+            return solveFrom({drier->G, drier->KcrMix, drier->beta}, kHeldFractionFlowRound, k2);
         }
         return false;
+    }
+
+    static double flowFactor(int k1) { return single(0.5f + 0.05f * static_cast<float>(k1)); }
+    static double vapourFraction(int k2) { return single(0.05f + 0.045f * static_cast<float>(k2)); }
+
+    // One system solve from a start, listed as rounds k1 and k2 when it is
+    // accepted. True when it is accepted or its residual failed.
+    bool solveFrom(const std::array<double, 3>& guess, int k1, int k2) {
+        std::array<double, 3> x{};
+        double fnorm = 0.0;
+        numkit::ERSET(0, 0, 0);
+        numkit::DNEQNF(systemResidual_, in_.settings.ERRREL, 3, in_.settings.ITMAX, guess, x, fnorm);
+        if (FLOWCOM.IERRF != 0) {
+            residualFailed();
+            return true;
+        }
+        if (!flashing::solveAccepted(numkit::lastStatus(), fnorm, x[1], x[2])) return false;
+        out_.K1_it = k1;
+        out_.K2_it = k2;
+        out_.FnormSolv = fnorm;
+        accept(x);
+        return true;
     }
 
     // The accepted solve: its unknowns, the dryness of the exit mixture and
@@ -221,7 +334,19 @@ private:
         out_.STMDRYCR = 0.0;
     }
 
+    // A trial point that is not finite ends that solve as failed, before any
+    // property call sees it; the search then goes on with its next start.
+    template <typename Model>
+    static numkit::SystemFunction systemResidual(Model model) {
+        return [model](std::span<const double> x, std::span<double> f) {
+            for (double value : x)
+                if (!std::isfinite(value)) return false;
+            return model(x, f);
+        };
+    }
+
     const FlashingInput& in_;
+    const numkit::SystemFunction systemResidual_;
     FlashingOutcome out_;
 };
 

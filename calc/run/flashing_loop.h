@@ -2,9 +2,11 @@
 // The flashing-water solution loop of a hot water node: it seeds the
 // two-phase critical-flow model (FCNFLO5/FCNFLO6), searches a grid of starts
 // for an acceptable solve, then further starts at more flow and larger
-// exponents, and falls back to the node's noncompressible solution when none
-// is found. The outflow record FLOWCOM holds the node's
-// stagnation state and geometry on entry and the chosen solution on return.
+// exponents, and last a start from the system with its vapour fraction held
+// at the fraction where the held system's exit dryness meets it; it falls
+// back to the node's noncompressible solution when none is found. The outflow
+// record FLOWCOM holds the node's stagnation state and geometry on entry and
+// the chosen solution on return.
 
 #include "calc/numkit/kit_status.h"
 #include "calc/run/solver_settings.h"
@@ -37,7 +39,7 @@ struct FlashingOutcome {
     double KcrMix = 0.0;        // critical exponent of the mixture
     double STMDRYCR = 0.0;      // dryness in the exit section
     double FnormSolv = 0.0;     // sum of squared residuals of the accepted solve
-    int K1_it = 0, K2_it = 0;   // the flow and vapour fraction rounds of the accepted start
+    int K1_it = 0, K2_it = 0;   // the flow and vapour fraction rounds of the accepted start (41: the held fraction's)
     // The pair shown when the model is dropped.
     double messageBetaCr = 0.0, messageKcrMix = 0.0;
 };

@@ -37,6 +37,9 @@ public:
     // Releases the rest, makes every node's outcome in order, each followed
     // by `afterNode` of that node; 0 or the code that ends the run.
     int finish(const std::function<int(int node)>& afterNode);
+    // The threads the stage runs on: the worker threads started, or 1 when
+    // every node runs on the calling thread.
+    int threads() const { return threads_.empty() ? 1 : static_cast<int>(threads_.size()); }
 
 private:
     struct Outcome;

@@ -1,6 +1,7 @@
 #include "calc/run/outflow_stages.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "calc/run/file_com.h"
 #include "calc/run/listing.h"
@@ -14,6 +15,8 @@ namespace halvo::run {
 namespace {
 
 constexpr double kBoilingPointC = 100.0;
+
+std::atomic<int> g_lastOutflowThreads{0};
 
 // The outflow stage of one node as the run frame reports it.
 int outflowStageOfNode(RunContext& run, int node) {
@@ -35,6 +38,10 @@ int threadCount(const RunContext& run) {
 }  // namespace
 
 OutflowStages::OutflowStages(RunContext& run)
-    : runner_(run.NNODE, threadCount(run), [&run](int node) { return outflowStageOfNode(run, node); }) {}
+    : runner_(run.NNODE, threadCount(run), [&run](int node) { return outflowStageOfNode(run, node); }) {
+    g_lastOutflowThreads.store(runner_.threads());
+}
+
+int lastOutflowThreads() { return g_lastOutflowThreads.load(); }
 
 }  // namespace halvo::run

@@ -29,4 +29,9 @@ private:
     OrderedNodeRunner runner_;
 };
 
+// The threads the outflow stages of the process's last run ran on (see
+// OrderedNodeRunner::threads), 0 before any run reached them: what a run
+// chose, for tests and benchmarks.
+int lastOutflowThreads();
+
 }  // namespace halvo::run

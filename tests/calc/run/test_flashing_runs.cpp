@@ -421,5 +421,96 @@ TEST(FlashingRuns, RootBeyondTheGridOfStarts) {
     EXPECT_NEAR(out.listedFlowRate.at("T226"), 1842.1, 0.5);
 }
 
+// Water far below saturation whose root has an exponent of 5-10 and little
+// vapour, beyond every start of the grid and the further starts: the held
+// fraction's start finds it. Along the temperature of a limiter node at
+// 20 MPa and the length of a full-bore break at 15.5 MPa, points that fell
+// back (with 25-30 % more flow) lie between converged neighbours; every point
+// now takes the two-phase solution, the flow falls smoothly with the
+// temperature, and never rises with the length.
+TEST(FlashingRuns, TwoPhaseSolutionWhereTheRootLiesBeyondTheFurtherStarts) {
+    struct Sweep {
+        const char* prefix;
+        std::vector<double> points;  // degC or L/D; those that fell back and their neighbours
+        double lowestSlope, highestSlope;  // of the flow, kg/s per degC or per unit L/D
+    };
+    const Sweep sweeps[] = {
+        {"T",
+         {251.9, 252.0, 252.1, 252.2, 253.6, 253.7, 253.9},
+         -8.0, -3.0},
+        {"L",
+         {3.0, 3.122, 3.367, 4.0, 9.5, 9.6623, 9.6633, 10.0, 20.0},
+         -40.0, -5.0},
+    };
+    for (const Sweep& sweep : sweeps) {
+        SCOPED_TRACE(sweep.prefix);
+        std::vector<std::string> records, names;
+        for (std::size_t i = 0; i < sweep.points.size(); ++i) {
+            names.push_back(sweep.prefix + std::to_string(i));
+            const double x = sweep.points[i];
+            records.push_back(sweep.prefix[0] == 'T'
+                                  ? testing::nodeRecord(names.back(), 0.1013, 219, 10, 1990, 0, "WT", 20, x, "BC_LIM",
+                                                        20640.3, "YES", 10000, 30, "SS", 0)
+                                  : testing::nodeRecord(names.back(), 0.1013, 219, 10, x * 199.0, 0, "WT", 15.5,
+                                                        245.32, "BL", 31102.6, "NO", 0, 0, "0", 0));
+        }
+        const RunOutput out = runNodes(records);
+        ASSERT_EQ(out.code, 0);
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            SCOPED_TRACE(records[i]);
+            const FlashingBlock& block = out.blocks.at(names[i]);
+            EXPECT_FALSE(block.notConverged);
+            EXPECT_GE(std::stoi(block.row.substr(48, 6)), 1);
+            if (i == 0) continue;
+            const double step = out.listedFlowRate.at(names[i]) - out.listedFlowRate.at(names[i - 1]);
+            const double slope = step / (sweep.points[i] - sweep.points[i - 1]);
+            EXPECT_GT(slope, sweep.lowestSlope);
+            EXPECT_LT(slope, sweep.highestSlope);
+        }
+    }
+}
+
+// One node for each set of starts, accepted at that set (the listing gives
+// its rounds) because every start before it failed: the grid; the further
+// flow rounds 21-30 and 31-40 at the seed exponent; the exponent starts 2.0,
+// 2.5, 3.0 and 3.5; the held fraction, listed as flow round 41. A node whose
+// root has an exponent above 10 falls back although the held fraction's
+// start reaches that root. Full-bore breaks at L/D 3 and the limiter node of
+// 20 MPa above.
+TEST(FlashingRuns, EachSetOfStartsHasANodeThatNeedsIt) {
+    struct Case {
+        const char* name;
+        double pressure, temperature;
+        int K1_it, K2_it;
+        double BETACR, KcrMix, flowRate;
+    };
+    const Case cases[] = {
+        {"GRID", 2.0, 173.0, 5, 1, 0.398, 2.494, 1032.820},   {"FLOW28", 2.0, 138.0, 28, 2, 0.128, 8.838, 1530.562},
+        {"FLOW38", 2.0, 139.0, 38, 2, 0.131, 8.527, 1521.479}, {"EXP2.0", 2.0, 146.0, 40, 2, 0.156, 6.634, 1452.667},
+        {"EXP2.5", 2.0, 145.0, 28, 1, 0.152, 6.877, 1463.110}, {"EXP3.0", 2.0, 147.0, 27, 4, 0.160, 6.400, 1441.994},
+        {"EXP3.5", 15.5, 255.0, 33, 6, 0.159, 4.739, 3518.851}, {"HELD", 20.0, 252.1, 41, 2, 0.130, 6.002, 1266.7},
+        {"FALL", 15.5, 221.0, 0, 0, 0.0, 0.0, 4935.399},
+    };
+    std::vector<std::string> records;
+    for (const Case& c : cases)
+        records.push_back(std::string(c.name) == "HELD"
+                              ? testing::nodeRecord(c.name, 0.1013, 219, 10, 1990, 0, "WT", c.pressure, c.temperature,
+                                                    "BC_LIM", 20640.3, "YES", 10000, 30, "SS", 0)
+                              : testing::nodeRecord(c.name, 0.1013, 219, 10, 597, 0, "WT", c.pressure, c.temperature,
+                                                    "BL", 31102.6, "NO", 0, 0, "0", 0));
+    const RunOutput out = runNodes(records);
+    ASSERT_EQ(out.code, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FlashingBlock& block = out.blocks.at(c.name);
+        EXPECT_EQ(block.notConverged, c.K1_it == 0);
+        EXPECT_EQ(std::stoi(block.row.substr(48, 6)), c.K1_it);
+        EXPECT_EQ(std::stoi(block.row.substr(54, 6)), c.K2_it);
+        EXPECT_NEAR(std::stod(block.row.substr(18, 10)), c.BETACR, 0.0005);
+        EXPECT_NEAR(std::stod(block.row.substr(38, 10)), c.KcrMix, 0.0005);
+        EXPECT_NEAR(out.listedFlowRate.at(c.name), c.flowRate, 0.1);
+    }
+}
+
 }  // namespace
 }  // namespace halvo::run

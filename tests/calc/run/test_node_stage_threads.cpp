@@ -4,13 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "calc/run/entry_points.h"
 #include "calc/run/jet_stages.h"
 #include "calc/run/node_stage_threads.h"
+#include "calc/run/outflow_stages.h"
 #include "calc/run/stages.h"
+#include "calc/run/usable_processors.h"
 #include "run_case.h"
 #include "stage_harness.h"
 
@@ -69,6 +73,59 @@ TEST(NodeStageThreads, WorkersWriteWhatOneThreadWrites) {
         EXPECT_EQ(workers.console, alone.console) << threads;
         for (std::size_t f = 0; f < alone.files.size(); ++f)
             EXPECT_TRUE(workers.files[f] == alone.files[f]) << "file " << f << ", " << threads << " threads";
+    }
+}
+
+// The outflow stages of a run take one thread per 15 nodes of water above
+// 100 degC (begun), no more than the usable processors; steam, cold water and
+// water at 100 degC itself are not counted. A set count holds, no more than
+// the run's nodes.
+TEST(NodeStageThreads, OneOutflowThreadPerFifteenNodesOfWaterAbove100C) {
+    const std::vector<std::string> golden = readLines(kGolden / "golden.dat");
+    const std::string& flashing = golden[5];  // water at 286 degC
+    const std::string& steam = golden[1];
+    const std::string& coldWater = golden[4];
+    const std::string& warmWater = golden[7];  // 80 degC
+    const auto named = [](std::string record, int k) {
+        char name[10];
+        std::snprintf(name, sizeof name, "%9s", ("N" + std::to_string(k)).c_str());
+        return record.replace(0, 9, name);
+    };
+    const auto at = [](std::string record, const char* temperature) {
+        record.replace(record.find("    80 "), 7, temperature);
+        return record;
+    };
+    struct Case {
+        int flashing, steam, coldWater;
+        std::vector<const char*> warmWater;  // temperatures, each 6 characters and a blank
+        int setting, threads;
+    };
+    const int processors = run::usableProcessors();
+    const auto capped = [processors](int threads) { return std::min(threads, processors); };
+    const Case cases[] = {
+        {15, 10, 10, {"   100 ", "    80 "}, 0, 1},
+        {15, 0, 0, {"100.01 "}, 0, capped(2)},
+        {16, 30, 0, {}, 0, capped(2)},
+        {30, 0, 10, {"   100 "}, 0, capped(2)},
+        {31, 0, 0, {}, 0, capped(3)},
+        {46, 0, 0, {}, 0, capped(4)},
+        {1, 0, 0, {}, 0, 1},
+        {0, 3, 2, {}, 4, 4},
+        {2, 0, 0, {}, 8, 2},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> records;
+        const auto add = [&](const std::string& record, int count) {
+            for (int k = 0; k < count; ++k) records.push_back(named(record, static_cast<int>(records.size())));
+        };
+        add(flashing, c.flashing);
+        add(steam, c.steam);
+        add(coldWater, c.coldWater);
+        for (const char* temperature : c.warmWater) add(at(warmWater, temperature), 1);
+        const RunOutcome outcome = runWithThreads(inputFile(static_cast<int>(records.size()), records), c.setting);
+        ASSERT_EQ(outcome.code, 0);
+        EXPECT_EQ(run::lastOutflowThreads(), c.threads)
+            << c.flashing << " flashing, " << c.warmWater.size() << " warm, setting " << c.setting;
     }
 }
 
