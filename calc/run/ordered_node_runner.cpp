@@ -105,7 +105,7 @@ void OrderedNodeRunner::work() {
             node = next_++;
             outcome = outcomes_[static_cast<std::size_t>(node)].get();
         }
-        outcome->writes.startRecording();
+        outcome->writes.startRecording(&keptBlocks_);
         try {
             outcome->start.makeThisThreads();
             const io::UnitsOfThisThread recorded(outcome->writes);

@@ -21,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+#include "calc/textio/kept_text_blocks.h"
+
 namespace halvo::run {
 
 using NodeStage = std::function<int(int node)>;
@@ -46,6 +48,8 @@ private:
 
     const int nodeCount_;
     const NodeStage stage_;
+    // The blocks of the nodes' kept writes, used again once made.
+    io::KeptTextBlocks keptBlocks_;
     std::vector<std::unique_ptr<Outcome>> outcomes_;
     int released_ = 0;  // nodes below it may run
     int next_ = 0;      // the next node a worker takes
