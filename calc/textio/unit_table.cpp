@@ -56,6 +56,16 @@ bool readAll(int descriptor, std::string& content) {
     return true;
 }
 
+// Truncates the file unless it is empty already: a new file is not truncated,
+// since on some file systems (ext4) a truncated file that is written anew
+// has its data written out to disk when it is closed, at the cost of the
+// caller's time.
+bool emptied(int descriptor) {
+    struct stat info {};
+    if (::fstat(descriptor, &info) == 0 && info.st_size == 0) return true;
+    return ::ftruncate(descriptor, 0) == 0;
+}
+
 thread_local UnitTable* t_threadTable = nullptr;
 
 constexpr std::size_t kOutputBufferSize = 256 * 1024;
@@ -103,7 +113,7 @@ bool UnitTable::openForWriting(int unit, const std::string& path, RecordText rec
     if (descriptor < 0) return false;
     const int flags = ::fcntl(descriptor, F_GETFL);
     std::FILE* file = nullptr;
-    if (::ftruncate(descriptor, 0) == 0 && flags != -1 && ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) == 0)
+    if (emptied(descriptor) && flags != -1 && ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) == 0)
         file = ::fdopen(descriptor, "wb");
     if (file == nullptr) {
         ::close(descriptor);
