@@ -2,8 +2,9 @@
 // which is new: what a host pays for its first Run, with the page faults and
 // heap growth of a fresh process that a benchmark loop hides once warm.
 // Prints one line: the wall time in ms, the minor page faults of the run,
-// the number of malloc heaps (arenas) the process holds afterwards and the KB
-// that the heaps other than the main one hold.
+// the number of malloc heaps (arenas) the process holds afterwards, the KB
+// that the heaps other than the main one hold, and the processor time of the
+// run in ms (all threads, user and system).
 //
 //   fresh_whole_run [threads]   (threads of each node stage; 0, the default,
 //                                as the library chooses)
@@ -32,10 +33,16 @@
 
 namespace {
 
-long minorFaults() {
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_minflt;
+struct Usage {
+    long minorFaults;
+    double cpuMs;  // user and system time of all the process's threads
+};
+
+Usage usage() {
+    rusage self{};
+    ::getrusage(RUSAGE_SELF, &self);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec * 1e-3; };
+    return {self.ru_minflt, ms(self.ru_utime) + ms(self.ru_stime)};
 }
 
 struct Heaps {
@@ -82,11 +89,11 @@ int main(int argc, char** argv) {
     const int savedStdout = ::dup(STDOUT_FILENO);
     const int discard = ::open("/dev/null", O_WRONLY);
     ::dup2(discard, STDOUT_FILENO);
-    const long faultsBefore = minorFaults();
+    const Usage before = usage();
     const auto start = std::chrono::steady_clock::now();
     const int code = halvo::run::runCalculation(input);
     const auto end = std::chrono::steady_clock::now();
-    const long faults = minorFaults() - faultsBefore;
+    const Usage after = usage();
     std::fflush(stdout);
     ::dup2(savedStdout, STDOUT_FILENO);
     ::close(savedStdout);
@@ -97,7 +104,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     const Heaps held = heaps();
-    std::printf("%.3f %ld %d %lld\n", std::chrono::duration<double, std::milli>(end - start).count(), faults, held.count,
-                held.otherBytes < 0 ? -1 : held.otherBytes / 1024);
+    std::printf("%.3f %ld %d %lld %.1f\n", std::chrono::duration<double, std::milli>(end - start).count(),
+                after.minorFaults - before.minorFaults, held.count, held.otherBytes < 0 ? -1 : held.otherBytes / 1024,
+                after.cpuMs - before.cpuMs);
     return 0;
 }

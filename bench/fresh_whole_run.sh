@@ -33,17 +33,18 @@ while [ "$i" -lt "$pairs" ]; do
 done
 echo "load average after:  $(cut -d' ' -f1-3 /proc/loadavg)"
 
-# Columns: old ms, faults, arenas, worker-arena KB; new ms, faults, arenas,
-# worker-arena KB.
+# Columns: old ms, faults, arenas, worker-arena KB, CPU ms; the same of the
+# new one.
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 column() { awk -v c="$1" '{ print $c }' "$results" | median; }
-ratio() { awk '{ print $5 / $1 }' "$results" | median; }
+ratio() { awk '{ print $6 / $1 }' "$results" | median; }
 echo "pairs: $pairs, threads: $threads (0: the library's default)"
 printf '%-34s %12s %12s\n' "median of the pairs" old new
-printf '%-34s %12s %12s\n' "wall time of the run, ms" "$(column 1)" "$(column 5)"
-printf '%-34s %12s %12s\n' "minor page faults of the run" "$(column 2)" "$(column 6)"
-printf '%-34s %12s %12s\n' "malloc heaps (arenas) afterwards" "$(column 3)" "$(column 7)"
-printf '%-34s %12s %12s\n' "KB held by the other heaps" "$(column 4)" "$(column 8)"
+printf '%-34s %12s %12s\n' "wall time of the run, ms" "$(column 1)" "$(column 6)"
+printf '%-34s %12s %12s\n' "processor time of the run, ms" "$(column 5)" "$(column 10)"
+printf '%-34s %12s %12s\n' "minor page faults of the run" "$(column 2)" "$(column 7)"
+printf '%-34s %12s %12s\n' "malloc heaps (arenas) afterwards" "$(column 3)" "$(column 8)"
+printf '%-34s %12s %12s\n' "KB held by the other heaps" "$(column 4)" "$(column 9)"
 printf '%-34s %12s\n' "new / old wall time, median" "$(ratio)"
 
 if command -v valgrind >/dev/null 2>&1; then

@@ -13,7 +13,7 @@ namespace halvo::run {
 // What one node starts from and what its stage left, for the calling thread
 // to make its own.
 struct OrderedNodeRunner::Outcome {
-    GlobalRecords start;
+    std::shared_ptr<const GlobalRecords> start;  // shared by the nodes of one release
     io::UnitTable writes;
     GlobalRecords records;
     int code = 0;
@@ -24,8 +24,7 @@ struct OrderedNodeRunner::Outcome {
 OrderedNodeRunner::OrderedNodeRunner(int nodeCount, int threads, NodeStage stage)
     : nodeCount_(nodeCount), stage_(std::move(stage)), lastNode_(std::numeric_limits<int>::max()) {
     if (threads <= 1 || nodeCount <= 1) return;
-    outcomes_.resize(static_cast<std::size_t>(nodeCount));
-    for (auto& outcome : outcomes_) outcome = std::make_unique<Outcome>();
+    outcomes_.resize(static_cast<std::size_t>(nodeCount));  // each made at its release
     // As many as the system gives: with none, the nodes run on the calling thread.
     try {
         for (int t = 0; t < threads; ++t) threads_.emplace_back([this] { work(); });
@@ -38,13 +37,21 @@ OrderedNodeRunner::~OrderedNodeRunner() {
     for (auto& thread : threads_) thread.join();
 }
 
+// Only the calling thread changes released_, and no worker looks at a node
+// before its release: the outcomes are made without holding the lock.
 void OrderedNodeRunner::release(int node) {
     if (threads_.empty()) return;
     const int count = std::min(node + 1, nodeCount_);
+    if (count <= released_) return;
+    const auto start = std::make_shared<const GlobalRecords>(GlobalRecords::ofThisThread());
+    for (int k = released_; k < count; ++k) {
+        auto& outcome = outcomes_[static_cast<std::size_t>(k)];
+        outcome = std::make_unique<Outcome>();
+        outcome->start = start;
+    }
     {
         const std::lock_guard lock(mutex_);
-        for (int k = released_; k < count; ++k) outcomes_[static_cast<std::size_t>(k)]->start = GlobalRecords::ofThisThread();
-        released_ = std::max(released_, count);
+        released_ = count;
     }
     changed_.notify_all();
 }
@@ -107,7 +114,7 @@ void OrderedNodeRunner::work() {
         }
         outcome->writes.startRecording(&keptBlocks_);
         try {
-            outcome->start.makeThisThreads();
+            outcome->start->makeThisThreads();
             const io::UnitsOfThisThread recorded(outcome->writes);
             outcome->code = stage_(node);
         } catch (...) {
