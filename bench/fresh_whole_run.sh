@@ -8,8 +8,12 @@
 #
 #   bench/fresh_whole_run.sh OLD_BINARY NEW_BINARY [PAIRS [THREADS]]
 #
-# e.g. with the old build made from an earlier commit in a folder of its own:
-#   bench/fresh_whole_run.sh /tmp/old/bench/fresh_whole_run build/bench/fresh_whole_run 31
+# An earlier commit that lacks the benchmark is built with this one's, e.g.
+#   mkdir -p /tmp/old/src && git archive OLD_COMMIT | tar -x -C /tmp/old/src
+#   cp bench/CMakeLists.txt bench/fresh_whole_run.cpp bench/whole_run_records.h /tmp/old/src/bench/
+#   cmake -S /tmp/old/src -B /tmp/old/build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+#   cmake --build /tmp/old/build --target fresh_whole_run
+#   bench/fresh_whole_run.sh /tmp/old/build/bench/fresh_whole_run build/bench/fresh_whole_run 41
 set -eu
 old=$1
 new=$2
