@@ -38,13 +38,16 @@ OrderedNodeRunner::~OrderedNodeRunner() {
 }
 
 // Only the calling thread changes released_, and no worker looks at a node
-// before its release: the outcomes are made without holding the lock.
+// before its release: the outcomes are made without holding the lock. Only
+// as many workers are woken as there are nodes for them: a wake-up that
+// finds no node costs the calling thread its processor as often as not.
 void OrderedNodeRunner::release(int node) {
     if (threads_.empty()) return;
+    const int first = released_;
     const int count = std::min(node + 1, nodeCount_);
-    if (count <= released_) return;
+    if (count <= first) return;
     const auto start = std::make_shared<const GlobalRecords>(GlobalRecords::ofThisThread());
-    for (int k = released_; k < count; ++k) {
+    for (int k = first; k < count; ++k) {
         auto& outcome = outcomes_[static_cast<std::size_t>(k)];
         outcome = std::make_unique<Outcome>();
         outcome->start = start;
@@ -53,7 +56,8 @@ void OrderedNodeRunner::release(int node) {
         const std::lock_guard lock(mutex_);
         released_ = count;
     }
-    changed_.notify_all();
+    if (count - first == 1) nodesReleased_.notify_one();
+    else nodesReleased_.notify_all();
 }
 
 int OrderedNodeRunner::finish(const std::function<int(int node)>& afterNode) {
@@ -82,7 +86,7 @@ int OrderedNodeRunner::takeOver(int node) {
     Outcome& outcome = *outcomes_[static_cast<std::size_t>(node)];
     {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&outcome] { return outcome.done; });
+        outcomeDone_.wait(lock, [&outcome] { return outcome.done; });
     }
     outcome.writes.replayOnto(io::units());
     outcome.records.makeThisThreads();
@@ -98,7 +102,7 @@ void OrderedNodeRunner::stopAfter(int node) {
         const std::lock_guard lock(mutex_);
         lastNode_ = std::min(lastNode_, node);
     }
-    changed_.notify_all();
+    nodesReleased_.notify_all();
 }
 
 void OrderedNodeRunner::work() {
@@ -107,7 +111,7 @@ void OrderedNodeRunner::work() {
         Outcome* outcome = nullptr;
         {
             std::unique_lock lock(mutex_);
-            changed_.wait(lock, [this] { return next_ < released_ || next_ > lastNode_ || next_ >= nodeCount_; });
+            nodesReleased_.wait(lock, [this] { return next_ < released_ || next_ > lastNode_ || next_ >= nodeCount_; });
             if (next_ >= nodeCount_ || next_ > lastNode_) return;
             node = next_++;
             outcome = outcomes_[static_cast<std::size_t>(node)].get();
@@ -130,7 +134,7 @@ void OrderedNodeRunner::work() {
             if (outcome->code != 0 || outcome->failure) lastNode_ = std::min(lastNode_, node);
             outcome->done = true;
         }
-        changed_.notify_all();
+        outcomeDone_.notify_one();  // only the calling thread waits for outcomes
     }
 }
 

@@ -55,7 +55,8 @@ private:
     int next_ = 0;      // the next node a worker takes
     int lastNode_;      // no node after it is started
     std::mutex mutex_;
-    std::condition_variable changed_;
+    std::condition_variable nodesReleased_;  // for the workers; also when the run stops
+    std::condition_variable outcomeDone_;    // for the calling thread
     std::vector<std::thread> threads_;
 };
 
