@@ -10,18 +10,11 @@
 
 #include "calc/run/node_stage_threads.h"
 #include "whole_run_bench.h"
+#include "whole_run_records.h"
 
 namespace {
 
-const char* const kRecords[] = {
-    "       S%03d     0.1013        325       16       5000     1    ST          7      285 BC_UNLIM          0      NO          0          0       0       1500",
-    "       L%03d     0.1013        630       25      20000     3    ST          7      400  BC_LIM          0     YES      30000         30      SS       2000",
-    "       P%03d     0.1013        273       20       8000     2    ST         10      500      BL          0      NO          0          0       0       1000",
-    "       W%03d     0.1013        219       12       3000     0    WT         10       20      CR          0      NO          0          0       0        500",
-    "       F%03d     0.1013        219       12       1000     0    WT          7      286 BC_UNLIM          0      NO          0          0       0        800",
-    "       J%03d     0.1013        630       25      10000     0    ST          7      400  BC_LIM          0      NO          0         30       0        400",
-    "       N%03d        0.2        325       16       5000     1    WT         10       80 BC_UNLIM          0      NO          0          0       0          0",
-};
+using halvo::bench::kWholeRunRecords;
 
 // The second argument, when given, is the number of threads of each node stage.
 void setThreads(const benchmark::State& state, int argument) {
@@ -30,25 +23,25 @@ void setThreads(const benchmark::State& state, int argument) {
 
 void BM_WholeRun300(benchmark::State& state) {
     setThreads(state, 0);
-    halvo::bench::timeWholeRuns(state, kRecords);
+    halvo::bench::timeWholeRuns(state, kWholeRunRecords);
 }
 BENCHMARK(BM_WholeRun300)->ArgName("threads")->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
 
 void BM_WholeRun20(benchmark::State& state) {
     setThreads(state, 0);
-    halvo::bench::timeWholeRuns(state, kRecords, 20);
+    halvo::bench::timeWholeRuns(state, kWholeRunRecords, 20);
 }
 BENCHMARK(BM_WholeRun20)->ArgName("threads")->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
 
-// One kind repeated: the first argument is the record's index in kRecords.
+// One kind repeated: the first argument is the record's index in kWholeRunRecords.
 void BM_OneKind300(benchmark::State& state) {
     setThreads(state, 1);
-    const char* const record[] = {kRecords[state.range(0)]};
+    const char* const record[] = {kWholeRunRecords[state.range(0)]};
     halvo::bench::timeWholeRuns(state, record);
 }
 BENCHMARK(BM_OneKind300)
     ->ArgNames({"kind", "threads"})
-    ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<int>(std::size(kRecords)) - 1, 1), {0, 1}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<int>(std::size(kWholeRunRecords)) - 1, 1), {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

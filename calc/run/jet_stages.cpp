@@ -5,6 +5,7 @@
 #include "calc/run/file_com.h"
 #include "calc/run/jet_stage.h"
 #include "calc/run/node_stage_threads.h"
+#include "calc/run/results_file.h"
 #include "calc/run/run_messages.h"
 #include "calc/run/stages.h"
 #include "calc/textio/unit_table.h"
@@ -19,6 +20,10 @@ int jetStageOfNode(RunContext& run, int node) {
     JetWork work(run.NSEC, run.NRAD);
     if (const int ierr = runJetStage(run, node, work); ierr != 0) return ierr;
     io::units().writeLine(kErrorUnit, kNoErrors);
+    // Made here, on the node's own thread, so that the final results file
+    // only writes it.
+    const auto i = static_cast<std::size_t>(node);
+    run.resultsTables[i] = resultsBlockTables(run.thrust[i], run.impact[i], run.curves[i]);
     return 0;
 }
 

@@ -13,7 +13,7 @@ namespace halvo::run {
 // What one node starts from and what its stage left, for the calling thread
 // to make its own.
 struct OrderedNodeRunner::Outcome {
-    GlobalRecords start;
+    std::shared_ptr<const GlobalRecords> start;  // shared by the nodes of one release
     io::UnitTable writes;
     GlobalRecords records;
     int code = 0;
@@ -24,8 +24,7 @@ struct OrderedNodeRunner::Outcome {
 OrderedNodeRunner::OrderedNodeRunner(int nodeCount, int threads, NodeStage stage)
     : nodeCount_(nodeCount), stage_(std::move(stage)), lastNode_(std::numeric_limits<int>::max()) {
     if (threads <= 1 || nodeCount <= 1) return;
-    outcomes_.resize(static_cast<std::size_t>(nodeCount));
-    for (auto& outcome : outcomes_) outcome = std::make_unique<Outcome>();
+    outcomes_.resize(static_cast<std::size_t>(nodeCount));  // each made at its release
     // As many as the system gives: with none, the nodes run on the calling thread.
     try {
         for (int t = 0; t < threads; ++t) threads_.emplace_back([this] { work(); });
@@ -38,15 +37,27 @@ OrderedNodeRunner::~OrderedNodeRunner() {
     for (auto& thread : threads_) thread.join();
 }
 
+// Only the calling thread changes released_, and no worker looks at a node
+// before its release: the outcomes are made without holding the lock. Only
+// as many workers are woken as there are nodes for them: a wake-up that
+// finds no node costs the calling thread its processor as often as not.
 void OrderedNodeRunner::release(int node) {
     if (threads_.empty()) return;
+    const int first = released_;
     const int count = std::min(node + 1, nodeCount_);
+    if (count <= first) return;
+    const auto start = std::make_shared<const GlobalRecords>(GlobalRecords::ofThisThread());
+    for (int k = first; k < count; ++k) {
+        auto& outcome = outcomes_[static_cast<std::size_t>(k)];
+        outcome = std::make_unique<Outcome>();
+        outcome->start = start;
+    }
     {
         const std::lock_guard lock(mutex_);
-        for (int k = released_; k < count; ++k) outcomes_[static_cast<std::size_t>(k)]->start = GlobalRecords::ofThisThread();
-        released_ = std::max(released_, count);
+        released_ = count;
     }
-    changed_.notify_all();
+    if (count - first == 1) nodesReleased_.notify_one();
+    else nodesReleased_.notify_all();
 }
 
 int OrderedNodeRunner::finish(const std::function<int(int node)>& afterNode) {
@@ -75,7 +86,7 @@ int OrderedNodeRunner::takeOver(int node) {
     Outcome& outcome = *outcomes_[static_cast<std::size_t>(node)];
     {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&outcome] { return outcome.done; });
+        outcomeDone_.wait(lock, [&outcome] { return outcome.done; });
     }
     outcome.writes.replayOnto(io::units());
     outcome.records.makeThisThreads();
@@ -91,7 +102,7 @@ void OrderedNodeRunner::stopAfter(int node) {
         const std::lock_guard lock(mutex_);
         lastNode_ = std::min(lastNode_, node);
     }
-    changed_.notify_all();
+    nodesReleased_.notify_all();
 }
 
 void OrderedNodeRunner::work() {
@@ -100,14 +111,14 @@ void OrderedNodeRunner::work() {
         Outcome* outcome = nullptr;
         {
             std::unique_lock lock(mutex_);
-            changed_.wait(lock, [this] { return next_ < released_ || next_ > lastNode_ || next_ >= nodeCount_; });
+            nodesReleased_.wait(lock, [this] { return next_ < released_ || next_ > lastNode_ || next_ >= nodeCount_; });
             if (next_ >= nodeCount_ || next_ > lastNode_) return;
             node = next_++;
             outcome = outcomes_[static_cast<std::size_t>(node)].get();
         }
-        outcome->writes.startRecording();
+        outcome->writes.startRecording(&keptBlocks_);
         try {
-            outcome->start.makeThisThreads();
+            outcome->start->makeThisThreads();
             const io::UnitsOfThisThread recorded(outcome->writes);
             outcome->code = stage_(node);
         } catch (...) {
@@ -123,7 +134,7 @@ void OrderedNodeRunner::work() {
             if (outcome->code != 0 || outcome->failure) lastNode_ = std::min(lastNode_, node);
             outcome->done = true;
         }
-        changed_.notify_all();
+        outcomeDone_.notify_one();  // only the calling thread waits for outcomes
     }
 }
 

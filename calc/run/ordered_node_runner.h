@@ -21,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+#include "calc/textio/kept_text_blocks.h"
+
 namespace halvo::run {
 
 using NodeStage = std::function<int(int node)>;
@@ -49,12 +51,15 @@ private:
 
     const int nodeCount_;
     const NodeStage stage_;
+    // The blocks of the nodes' kept writes, used again once made.
+    io::KeptTextBlocks keptBlocks_;
     std::vector<std::unique_ptr<Outcome>> outcomes_;
     int released_ = 0;  // nodes below it may run
     int next_ = 0;      // the next node a worker takes
     int lastNode_;      // no node after it is started
     std::mutex mutex_;
-    std::condition_variable changed_;
+    std::condition_variable nodesReleased_;  // for the workers; also when the run stops
+    std::condition_variable outcomeDone_;    // for the calling thread
     std::vector<std::thread> threads_;
 };
 

@@ -98,6 +98,9 @@ struct RunContext {
     std::vector<ThrustRow> thrust;
     std::vector<ImpactRow> impact;
     std::vector<NodeCurves> curves;
+    // A node's tables and curves in the results file, made once its jet stage
+    // has filled them (on that stage's thread); empty until then.
+    std::vector<std::string> resultsTables = std::vector<std::string>(static_cast<std::size_t>(NNODE));
     std::vector<NodeWork> work = std::vector<NodeWork>(static_cast<std::size_t>(NNODE));
     SolverSettings settings;
     std::string separator = std::string(100, '=');  // the listing's separator line

@@ -96,7 +96,7 @@ int runStages(io::ListReader& reader, const SolverSettings& settings, std::optio
     }
     run.emplace(nodeCount);
     run->settings = settings;
-    WRRES(kResultsUnit, *run);
+    writePlaceholderResults(kResultsUnit, *run);
     out().close(kResultsUnit);
     if (resultWriteFailed()) return code::kResultFileFailed;
 

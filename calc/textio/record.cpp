@@ -1,8 +1,21 @@
 #include "calc/textio/record.h"
 
+#include <utility>
+
 #include "calc/textio/field_format.h"
 
 namespace halvo::io {
+namespace {
+
+thread_local std::string t_spareLine;
+
+}  // namespace
+
+Record::Record() : line_(std::exchange(t_spareLine, std::string())) { line_.clear(); }
+
+Record::~Record() {
+    if (line_.capacity() > t_spareLine.capacity()) t_spareLine = std::move(line_);
+}
 
 Record& Record::put(std::string_view field) {
     if (position_ > line_.size()) line_.append(position_ - line_.size(), ' ');

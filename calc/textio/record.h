@@ -12,6 +12,13 @@ namespace halvo::io {
 
 class Record {
 public:
+    // A record builds in the memory of the last one its thread dropped, so
+    // that records of the usual lengths allocate nothing.
+    Record();
+    ~Record();
+    Record(const Record&) = default;
+    Record& operator=(const Record&) = default;
+
     Record& text(std::string_view s);                 // a literal, or A: the item in its full length
     Record& A(std::string_view s, int width);
     Record& I(std::int64_t value, int width);

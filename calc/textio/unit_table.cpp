@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
+#include "calc/textio/kept_text_blocks.h"
 #include "calc/textio/latin1.h"
 #include "calc/textio/text_lines.h"
 
@@ -54,14 +56,25 @@ bool readAll(int descriptor, std::string& content) {
     return true;
 }
 
+// Truncates the file unless it is empty already: a new file is not truncated,
+// since on some file systems (ext4) a truncated file that is written anew
+// has its data written out to disk when it is closed, at the cost of the
+// caller's time.
+bool emptied(int descriptor) {
+    struct stat info {};
+    if (::fstat(descriptor, &info) == 0 && info.st_size == 0) return true;
+    return ::ftruncate(descriptor, 0) == 0;
+}
+
 thread_local UnitTable* t_threadTable = nullptr;
 
 constexpr std::size_t kOutputBufferSize = 256 * 1024;
 
-// Size of a block of kept texts: some hundreds of listing records.
-constexpr std::size_t kKeptBlockSize = 64 * 1024;
-
 }  // namespace
+
+UnitTable::UnitTable() = default;
+
+UnitTable::~UnitTable() = default;
 
 UnitTable& units() {
     static UnitTable files;
@@ -100,7 +113,7 @@ bool UnitTable::openForWriting(int unit, const std::string& path, RecordText rec
     if (descriptor < 0) return false;
     const int flags = ::fcntl(descriptor, F_GETFL);
     std::FILE* file = nullptr;
-    if (::ftruncate(descriptor, 0) == 0 && flags != -1 && ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) == 0)
+    if (emptied(descriptor) && flags != -1 && ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) == 0)
         file = ::fdopen(descriptor, "wb");
     if (file == nullptr) {
         ::close(descriptor);
@@ -143,39 +156,67 @@ void UnitTable::writePartial(int unit, std::string_view text) {
 }
 
 void UnitTable::writeLine(int unit, std::string_view record) {
-    if (recording_) return keep(unit, Kept::Partial, record, "\r\n");
     writePartial(unit, record);
     writePartial(unit, "\r\n");
 }
 
 void UnitTable::writeConsoleLine(std::string_view text) {
-    if (recording_) return keep(0, Kept::Console, text);
+    if (recording_) {
+        keep(0, Kept::Console, text);
+        return keep(0, Kept::Console, "\n");
+    }
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
 }
 
-void UnitTable::startRecording() { recording_ = true; }
+// Kept console lines, each with its line feed, flushed at once.
+void UnitTable::writeConsole(std::string_view lines) {
+    if (recording_) return keep(0, Kept::Console, lines);
+    std::fwrite(lines.data(), 1, lines.size(), stdout);
+    std::fflush(stdout);
+}
 
-void UnitTable::keep(int unit, Kept kind, std::string_view text, std::string_view end) {
-    const std::size_t size = text.size() + end.size();
-    if (keptText_.empty() || keptText_.back().capacity() - keptText_.back().size() < size) {
-        keptText_.emplace_back();
-        keptText_.back().reserve(std::max(size, kKeptBlockSize));
+void UnitTable::startRecording(KeptTextBlocks* blocks) {
+    recording_ = true;
+    if (blocks == nullptr) {
+        if (!ownBlocks_) ownBlocks_ = std::make_unique<KeptTextBlocks>();
+        blocks = ownBlocks_.get();
     }
-    std::string& block = keptText_.back();
-    const std::size_t start = block.size();
-    (block += text) += end;
-    kept_.push_back({unit, kind, std::string_view(block).substr(start, size)});
+    keptBlocks_ = blocks;
+}
+
+void UnitTable::keep(int unit, Kept kind, std::string_view text) {
+    while (!text.empty()) {
+        if (keptText_.empty() || lastBlockUsed_ == KeptTextBlocks::kBlockSize) {
+            keptText_.push_back(keptBlocks_->take());
+            lastBlockUsed_ = 0;
+        }
+        char* const at = keptText_.back() + lastBlockUsed_;
+        const std::size_t count = std::min(text.size(), KeptTextBlocks::kBlockSize - lastBlockUsed_);
+        std::memcpy(at, text.data(), count);
+        lastBlockUsed_ += count;
+        text.remove_prefix(count);
+        // A write that goes on where the last one to its unit ended joins it.
+        if (!kept_.empty()) {
+            KeptWrite& last = kept_.back();
+            if (last.unit == unit && last.kind == kind && last.text.data() + last.text.size() == at) {
+                last.text = std::string_view(last.text.data(), last.text.size() + count);
+                continue;
+            }
+        }
+        kept_.push_back({unit, kind, std::string_view(at, count)});
+    }
 }
 
 void UnitTable::replayOnto(UnitTable& target) {
     for (const KeptWrite& write : kept_) {
-        if (write.kind == Kept::Console) target.writeConsoleLine(write.text);
+        if (write.kind == Kept::Console) target.writeConsole(write.text);
         else target.writePartial(write.unit, write.text);
     }
     kept_.clear();
-    keptText_.clear();
+    if (!keptText_.empty()) keptBlocks_->giveBack(keptText_);
+    lastBlockUsed_ = 0;
 }
 
 bool UnitTable::writeFailed(int unit) const {

@@ -11,10 +11,12 @@
 // A table may record instead: its writes and console lines are then kept in
 // memory, in their order, until they are replayed onto another table. Work
 // done on another thread writes through such a table, so that its records
-// reach the files in the order the work would have made them.
+// reach the files in the order the work would have made them. Writes that
+// follow one another to one unit are kept as one text and made as one.
 
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -22,12 +24,19 @@
 
 namespace halvo::io {
 
+class KeptTextBlocks;
+
 // The character set of the records handed to an output unit. Records built
 // from the input file's texts are Latin-1; every file is written in UTF-8.
 enum class RecordText { Utf8, Latin1 };
 
 class UnitTable {
 public:
+    UnitTable();
+    ~UnitTable();
+    UnitTable(const UnitTable&) = delete;
+    UnitTable& operator=(const UnitTable&) = delete;
+
     // Opens an existing regular file for reading. False (and nothing open) when
     // the path names no regular file or it cannot be read.
     bool openForReading(int unit, const std::string& path);
@@ -54,10 +63,12 @@ public:
     // The same as lines, for small files.
     std::vector<std::string> remainingLines(int unit);
 
-    // From now on keeps every write and console line instead of making it.
-    void startRecording();
+    // From now on keeps every write and console line instead of making it,
+    // in blocks taken from `blocks` (which must outlive the kept writes), or
+    // in blocks of its own.
+    void startRecording(KeptTextBlocks* blocks = nullptr);
     // Makes the kept writes and console lines on `target`, in their order,
-    // and forgets them.
+    // and forgets them; their blocks go back to where they were taken from.
     void replayOnto(UnitTable& target);
 
 private:
@@ -67,7 +78,8 @@ private:
         Kept kind;
         std::string_view text;  // in keptText_
     };
-    void keep(int unit, Kept kind, std::string_view text, std::string_view end = {});
+    void keep(int unit, Kept kind, std::string_view text);
+    void writeConsole(std::string_view lines);
 
     struct Output {
         std::FILE* file = nullptr;
@@ -78,10 +90,13 @@ private:
     std::map<int, std::string> inputs_;  // the text not yet taken
     std::set<int> closedAfterFailure_;  // units whose last file failed a write or its close
     bool recording_ = false;
+    std::unique_ptr<KeptTextBlocks> ownBlocks_;  // where no blocks were given
+    KeptTextBlocks* keptBlocks_ = nullptr;
     std::vector<KeptWrite> kept_;
-    // The texts of kept_ in blocks that are never moved once written, so a
-    // long record costs no copies as it grows.
-    std::vector<std::string> keptText_;
+    // The texts of kept_, in blocks that never move; a text that does not
+    // fit the rest of the last block goes on in a new one.
+    std::vector<char*> keptText_;
+    std::size_t lastBlockUsed_ = 0;
 };
 
 // The table of the calling thread: the library's one table of files, unless

@@ -129,6 +129,35 @@ TEST(NodeStageThreads, OneOutflowThreadPerFifteenNodesOfWaterAbove100C) {
     }
 }
 
+// The golden case's seven node kinds in turn, as many as a run may have:
+// far more writes than the workers keep at one time, so that the blocks
+// that hold the writes of nodes made earlier hold those of later ones.
+std::string fullCase() {
+    const std::vector<std::string> golden = readLines(kGolden / "golden.dat");
+    std::vector<std::string> records;
+    for (int i = 0; i < 300; ++i) {
+        std::string record = golden[static_cast<std::size_t>(i) % (golden.size() - 1) + 1];
+        const std::string number = std::to_string(1000 + i).substr(1);
+        record.replace(9, number.size(), number);  // a name of its own
+        records.push_back(record);
+    }
+    return inputFile(static_cast<int>(records.size()), records);
+}
+
+TEST(NodeStageThreads, AWholeRunOfTheMostNodesIsTheSameOnOneTwoAndEightThreads) {
+    const std::string input = fullCase();
+    const RunOutcome alone = runWithThreads(input, 1);
+    ASSERT_EQ(alone.code, 0);
+    ASSERT_NE(alone.files[2].find("PLANE299"), std::string::npos);  // the last node reached its jet
+    for (const int threads : {2, 8}) {
+        const RunOutcome workers = runWithThreads(input, threads);
+        EXPECT_EQ(workers.code, alone.code) << threads;
+        EXPECT_EQ(workers.console, alone.console) << threads;
+        for (std::size_t f = 0; f < alone.files.size(); ++f)
+            EXPECT_TRUE(workers.files[f] == alone.files[f]) << "file " << f << ", " << threads << " threads";
+    }
+}
+
 // Nodes without a target around one whose medium has no jet: the run ends
 // with that node's code after its stage line and message, and no later node
 // writes anything.
