@@ -65,14 +65,16 @@ constexpr char kDigitPairs[] =
 // Writes the `count` last decimal digits of n right to left, ending just
 // before `end`, and leaves in n what is left of it; returns where they begin.
 char* putDigitsBefore(char* end, std::uint64_t& n, int count) {
-    for (; count >= 2; count -= 2, n /= 100) {
+    std::uint64_t rest = n;  // kept out of memory that the digits might alias
+    for (; count >= 2; count -= 2, rest /= 100) {
         end -= 2;
-        std::memcpy(end, kDigitPairs + 2 * (n % 100), 2);
+        std::memcpy(end, kDigitPairs + 2 * (rest % 100), 2);
     }
     if (count == 1) {
-        *--end = static_cast<char>('0' + n % 10);
-        n /= 10;
+        *--end = static_cast<char>('0' + rest % 10);
+        rest /= 10;
     }
+    n = rest;
     return end;
 }
 
