@@ -78,9 +78,10 @@ char* putDigitsBefore(char* end, std::uint64_t& n, int count) {
     return end;
 }
 
-// Blanks from `out` up to `first`, where the right-aligned text begins.
-void padBefore(char* out, const char* first) {
-    std::memset(out, ' ', static_cast<std::size_t>(first - out));
+// Blanks from `out` up to `first`, where the right-aligned text begins: a
+// few, as a rule, written one by one.
+void padBefore(char* out, char* first) {
+    while (first > out) *--first = ' ';
 }
 
 // Fw.d of a value whose magnitude times 10^decimals rounds to `scaled`,

@@ -28,10 +28,8 @@ const std::string& Record::str() const {
     return line_;
 }
 
-void Record::extendTo(std::size_t end) {
-    if (end > line_.size()) line_.resize(std::max(end, line_.size() + kBlankRun), ' ');
-    size_ = std::max(size_, end);
-}
+// Blanks past the end of the string, at least up to `end`.
+void Record::addBlanks(std::size_t end) { line_.resize(std::max(end, line_.size() + kBlankRun), ' '); }
 
 Record& Record::put(std::string_view field) {
     extendTo(position_ + field.size());

@@ -37,7 +37,11 @@ private:
     char* field(int width);
 
     // Makes the record at least `end` characters long.
-    void extendTo(std::size_t end);
+    void extendTo(std::size_t end) {
+        if (end > line_.size()) addBlanks(end);
+        if (end > size_) size_ = end;
+    }
+    void addBlanks(std::size_t end);
 
     // The record's size_ characters, then blanks up to the string's end:
     // a field past the end only moves size_. str() cuts the blanks off.
