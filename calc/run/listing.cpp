@@ -30,10 +30,9 @@ constexpr int kProfileColumn = 40;
 
 // A labelled line of the jet block: four blanks and the 31-character label.
 io::Record labelled(std::string_view label) {
-    std::string text(label);
-    text.resize(kLabelLength, ' ');
+    const std::string_view text = label.substr(0, kLabelLength);
     io::Record record;
-    record.X(4).text(text);
+    record.X(4).text(text).X(static_cast<int>(kLabelLength - text.size()));
     return record;
 }
 

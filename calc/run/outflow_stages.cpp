@@ -40,6 +40,7 @@ int threadCount(const RunContext& run) {
 OutflowStages::OutflowStages(RunContext& run)
     : runner_(run.NNODE, threadCount(run), [&run](int node) { return outflowStageOfNode(run, node); }) {
     g_lastOutflowThreads.store(runner_.threads());
+    runner_.release(run.NNODE - 1);
 }
 
 int lastOutflowThreads() { return g_lastOutflowThreads.load(); }

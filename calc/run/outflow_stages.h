@@ -16,7 +16,9 @@ class OutflowStages {
 public:
     // After the input corrections. One thread per kNodesPerOutflowThread
     // nodes of water hotter than 100 degC (the outflows that may flash take
-    // the time), unless set otherwise.
+    // the time), unless set otherwise. The nodes start at once, from the
+    // records as they are now, while the caller makes ready for their
+    // outcomes.
     explicit OutflowStages(RunContext& run);
 
     // Runs the outflow stage of each node, with its stage line, its listing

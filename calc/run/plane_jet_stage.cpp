@@ -47,7 +47,11 @@ int targetFailure(int code) {
     return code;
 }
 
-io::Record labelled(std::string_view label) { return io::Record().X(4).text(label); }
+io::Record labelled(std::string_view label) {
+    io::Record record;
+    record.X(4).text(label);
+    return record;
+}
 
 // Block PARAMETERS IN THE JET SECTIONS of the sheet.
 void writeSections(const models::JetSections& jet, const models::JetArray& force) {

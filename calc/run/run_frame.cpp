@@ -108,8 +108,10 @@ int runStages(io::ListReader& reader, const SolverSettings& settings, std::optio
     if (const int ierr = correctInputs(*run); ierr != 0) return ierr;
 
     listing::writeBleedTitle();
+    // The outflows start before the jet stages' threads are made.
+    OutflowStages outflows(*run);
     JetStages jets(*run);
-    const int outflowCode = OutflowStages(*run).finish([&jets](int node) {
+    const int outflowCode = outflows.finish([&jets](int node) {
         if (resultWriteFailed()) return code::kResultFileFailed;
         jets.outflowKnown(node);
         return 0;

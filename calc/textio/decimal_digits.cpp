@@ -17,9 +17,6 @@ constexpr int kMaxExactPower = 22;
 // Integers up to 2^53 are exact doubles.
 constexpr double kExactIntegerLimit = 9007199254740992.0;
 
-// 15 digits keep 10^digits below 2^53.
-constexpr int kMaxFastDigits = 15;
-
 constexpr std::array<std::uint64_t, 16> kIntegerPowersOfTen = {
     1ULL,          10ULL,          100ULL,          1000ULL,          10000ULL,          100000ULL,
     1000000ULL,    10000000ULL,    100000000ULL,    1000000000ULL,    10000000000ULL,    100000000000ULL,
@@ -35,11 +32,25 @@ bool roundedScaled(double x, int k, std::uint64_t& rounded) {
     const double m = k >= 0 ? x * kExactPowersOfTen[static_cast<std::size_t>(k)]
                             : x / kExactPowersOfTen[static_cast<std::size_t>(-k)];
     if (!(m < kExactIntegerLimit)) return false;
-    const double whole = std::floor(m);
-    const double fraction = m - whole;  // exact below 2^53
+    const auto whole = static_cast<std::uint64_t>(m);      // floor, as m >= 0
+    const double fraction = m - static_cast<double>(whole);  // exact below 2^53
     if (std::fabs(fraction - 0.5) <= m * 0x1p-52) return false;
-    rounded = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+    rounded = whole + (fraction > 0.5 ? 1 : 0);
     return true;
+}
+
+// The binary exponent b of x = f * 2^b, 0.5 <= f < 1, read from the bits of
+// a normal x, as std::frexp gives it.
+int binaryExponentOf(double x) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+    if (biased == 0) {
+        int exponent = 0;
+        std::frexp(x, &exponent);
+        return exponent;
+    }
+    return biased - 1022;
 }
 
 // Writes the `count` decimal digits of n (leading zeros included) to out.
@@ -50,12 +61,18 @@ void putDigits(std::uint64_t n, int count, char* out) {
     }
 }
 
-bool fastScientificDigits(double x, int digits, char* out, int& exponent) {
-    if (digits > kMaxFastDigits) return false;
-    // floor(log10 x) is e or e + 1 for the binary exponent's estimate e.
-    int binaryExponent = 0;
-    std::frexp(x, &binaryExponent);
-    int e = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120));
+}  // namespace
+
+bool quickFixed(double x, int decimals, std::uint64_t& scaled) {
+    return decimals >= 0 && decimals <= kMaxQuickDigits && roundedScaled(x, decimals, scaled);
+}
+
+bool quickScientific(double x, int digits, std::uint64_t& significand, int& exponent) {
+    if (digits < 1 || digits > kMaxQuickDigits) return false;
+    // floor(log10 x) is e or e + 1 for the estimate e from the binary
+    // exponent; 78913 / 2^18 is log10(2) to six digits (the steps below mend
+    // an estimate one off).
+    int e = ((binaryExponentOf(x) - 1) * 78913) >> 18;
     const std::uint64_t low = kIntegerPowersOfTen[static_cast<std::size_t>(digits - 1)];
     const std::uint64_t high = kIntegerPowersOfTen[static_cast<std::size_t>(digits)];
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -68,7 +85,7 @@ bool fastScientificDigits(double x, int digits, char* out, int& exponent) {
             // one more decade gives the same digits in both cases.
             ++e;
         } else {
-            putDigits(r, digits, out);
+            significand = r;
             exponent = e + 1;
             return true;
         }
@@ -76,10 +93,11 @@ bool fastScientificDigits(double x, int digits, char* out, int& exponent) {
     return false;
 }
 
-}  // namespace
-
 bool scientificDigits(double x, int digits, char* out, int capacity, int& exponent) {
-    if (fastScientificDigits(x, digits, out, exponent)) return true;
+    if (std::uint64_t significand = 0; quickScientific(x, digits, significand, exponent)) {
+        putDigits(significand, digits, out);
+        return true;
+    }
     char buffer[400];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, digits - 1);
     if (result.ec != std::errc() || digits > capacity) return false;
@@ -94,7 +112,7 @@ bool scientificDigits(double x, int digits, char* out, int capacity, int& expone
 
 std::to_chars_result fixedDigits(char* first, char* last, double x, int decimals) {
     std::uint64_t r = 0;
-    if (decimals > kMaxFastDigits || !roundedScaled(x, decimals, r))
+    if (!quickFixed(x, decimals, r))
         return std::to_chars(first, last, x, std::chars_format::fixed, decimals);
     const std::uint64_t scale = kIntegerPowersOfTen[static_cast<std::size_t>(decimals)];
     char whole[24];

@@ -6,8 +6,22 @@
 // exact powers of ten, too many digits) go through std::to_chars.
 
 #include <charconv>
+#include <cstdint>
 
 namespace halvo::io {
+
+// The most digits the quick rounding gives: 10^15 is below 2^53.
+inline constexpr int kMaxQuickDigits = 15;
+
+// x >= 0 times 10^decimals rounded to the nearest integer (0 <= decimals <=
+// kMaxQuickDigits), where a few double operations tell it; false where the
+// digits must come from std::to_chars.
+bool quickFixed(double x, int decimals, std::uint64_t& scaled);
+
+// The first `digits` (1 to kMaxQuickDigits) significant digits of x > 0 as
+// one integer and the exponent e of x = 0.d1d2d3... x 10^e, where a few
+// double operations tell them; false otherwise.
+bool quickScientific(double x, int digits, std::uint64_t& significand, int& exponent);
 
 // The first `digits` (>= 1) significant digits of x > 0, written to `out`
 // without a point, and the exponent e of x = 0.d1d2d3... x 10^e. False only

@@ -49,6 +49,74 @@ bool allZeroDigits(std::string_view digits) {
     return digits.find_first_not_of("0.") == std::string_view::npos;
 }
 
+// The number of decimal digits of n (1 for 0).
+int digitCount(std::uint64_t n) {
+    int count = 1;
+    for (; n >= 10; n /= 10) ++count;
+    return count;
+}
+
+// "00" to "99", for two digits at a time.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes the `count` last decimal digits of n right to left, ending just
+// before `end`, and leaves in n what is left of it; returns where they begin.
+char* putDigitsBefore(char* end, std::uint64_t& n, int count) {
+    std::uint64_t rest = n;  // kept out of memory that the digits might alias
+    for (; count >= 2; count -= 2, rest /= 100) {
+        end -= 2;
+        std::memcpy(end, kDigitPairs + 2 * (rest % 100), 2);
+    }
+    if (count == 1) {
+        *--end = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    }
+    n = rest;
+    return end;
+}
+
+// Blanks from `out` up to `first`, where the right-aligned text begins: a
+// few, as a rule, written one by one.
+void padBefore(char* out, char* first) {
+    while (first > out) *--first = ' ';
+}
+
+// Fw.d of a value whose magnitude times 10^decimals rounds to `scaled`,
+// written right to left into the field.
+void putFixed(char* out, int width, std::uint64_t scaled, int decimals, bool negative) {
+    const int wholeDigits = std::max(digitCount(scaled) - decimals, 1);
+    if ((negative ? 1 : 0) + wholeDigits + 1 + decimals > width) return putAsterisks(out, width);
+    char* p = putDigitsBefore(out + width, scaled, decimals);
+    *--p = '.';
+    p = putDigitsBefore(p, scaled, wholeDigits);
+    if (negative) *--p = '-';
+    padBefore(out, p);
+}
+
+// Ew.d of a value whose first `decimals` significant digits are
+// `significand`, with the exponent of 0.d1d2..., written right to left.
+void putScientific(char* out, int width, std::uint64_t significand, int decimals, int exponent, char letter,
+                   bool negative) {
+    const int magnitude = std::abs(exponent);
+    if (magnitude > 999) return putAsterisks(out, width);
+    // The letter is dropped for a three-digit exponent (0.123+100): the
+    // exponent takes four characters either way.
+    const bool threeDigits = magnitude > 99;
+    if ((negative ? 1 : 0) + 2 + decimals + 4 > width) return putAsterisks(out, width);
+    auto exponentDigits = static_cast<std::uint64_t>(magnitude);
+    char* p = putDigitsBefore(out + width, exponentDigits, threeDigits ? 3 : 2);
+    *--p = exponent < 0 ? '-' : '+';
+    if (!threeDigits) *--p = letter;
+    p = putDigitsBefore(p, significand, decimals);
+    *--p = '.';
+    *--p = '0';
+    if (negative) *--p = '-';
+    padBefore(out, p);
+}
+
 // A field built in a string: the fixed-width writers below fill it.
 template <class Writer>
 std::string asField(int width, Writer&& write) {
@@ -76,6 +144,10 @@ void writeFieldI(char* out, std::int64_t value, int width) {
 
 void writeFieldF(char* out, double value, int width, int decimals) {
     if (!std::isfinite(value)) return putNonFinite(out, value, width);
+    if (width <= 0) return;
+    // "-0.00" is written without its sign.
+    if (std::uint64_t scaled = 0; quickFixed(std::fabs(value), decimals, scaled))
+        return putFixed(out, width, scaled, decimals, std::signbit(value) && scaled != 0);
     // One place for the sign, the digits (a double has at most 309 before
     // the point) and the point added for no decimals.
     char buffer[400];
@@ -94,6 +166,14 @@ void writeFieldF(char* out, double value, int width, int decimals) {
 void writeFieldE(char* out, double value, int width, int decimals, char letter) {
     if (!std::isfinite(value)) return putNonFinite(out, value, width);
     if (decimals < 0) return putAsterisks(out, width);
+    if (width <= 0) return;
+    if (decimals <= kMaxQuickDigits) {
+        // Zero, or no digits, is written as 0.000E+00.
+        std::uint64_t significand = 0;
+        int exponent = 0;
+        if (value == 0.0 || decimals == 0 || quickScientific(std::fabs(value), decimals, significand, exponent))
+            return putScientific(out, width, significand, decimals, exponent, letter, value < 0.0);
+    }
     // "-0." + mantissa + letter, sign and up to three exponent digits.
     std::string longText;
     char shortText[kScientificCapacity + 8];

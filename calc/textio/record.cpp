@@ -1,5 +1,7 @@
 #include "calc/textio/record.h"
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "calc/textio/field_format.h"
@@ -9,6 +11,10 @@ namespace {
 
 thread_local std::string t_spareLine;
 
+// Blanks added at once past the end: a line of the usual length takes one
+// or two such runs.
+constexpr std::size_t kBlankRun = 96;
+
 }  // namespace
 
 Record::Record() : line_(std::exchange(t_spareLine, std::string())) { line_.clear(); }
@@ -17,16 +23,24 @@ Record::~Record() {
     if (line_.capacity() > t_spareLine.capacity()) t_spareLine = std::move(line_);
 }
 
+const std::string& Record::str() const {
+    line_.resize(size_);
+    return line_;
+}
+
+// Blanks past the end of the string, at least up to `end`.
+void Record::addBlanks(std::size_t end) { line_.resize(std::max(end, line_.size() + kBlankRun), ' '); }
+
 Record& Record::put(std::string_view field) {
-    if (position_ > line_.size()) line_.append(position_ - line_.size(), ' ');
-    line_.replace(position_, std::min(field.size(), line_.size() - position_), field);
+    extendTo(position_ + field.size());
+    if (!field.empty()) std::memcpy(line_.data() + position_, field.data(), field.size());
     position_ += field.size();
     return *this;
 }
 
 char* Record::field(int width) {
     const std::size_t size = static_cast<std::size_t>(width > 0 ? width : 0);
-    if (position_ + size > line_.size()) line_.resize(position_ + size, ' ');
+    extendTo(position_ + size);
     char* const start = line_.data() + position_;
     position_ += size;
     return start;
@@ -53,7 +67,7 @@ Record& Record::D(double value, int width, int decimals) {
 
 Record& Record::X(int blanks) {
     position_ += static_cast<std::size_t>(blanks > 0 ? blanks : 0);
-    if (position_ > line_.size()) line_.append(position_ - line_.size(), ' ');
+    extendTo(position_);
     return *this;
 }
 

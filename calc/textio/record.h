@@ -28,7 +28,7 @@ public:
     Record& X(int blanks);
     Record& T(int column);
 
-    const std::string& str() const { return line_; }
+    const std::string& str() const;
 
 private:
     Record& put(std::string_view field);
@@ -36,7 +36,17 @@ private:
     // field writer fills them.
     char* field(int width);
 
-    std::string line_;
+    // Makes the record at least `end` characters long.
+    void extendTo(std::size_t end) {
+        if (end > line_.size()) addBlanks(end);
+        if (end > size_) size_ = end;
+    }
+    void addBlanks(std::size_t end);
+
+    // The record's size_ characters, then blanks up to the string's end:
+    // a field past the end only moves size_. str() cuts the blanks off.
+    mutable std::string line_;
+    std::size_t size_ = 0;
     std::size_t position_ = 0;
 };
 

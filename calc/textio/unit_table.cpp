@@ -74,7 +74,8 @@ constexpr std::size_t kOutputBufferSize = 256 * 1024;
 
 UnitTable::UnitTable() = default;
 
-UnitTable::~UnitTable() = default;
+// The files' buffers go with the table: its files are closed first.
+UnitTable::~UnitTable() { closeAll(); }
 
 UnitTable& units() {
     static UnitTable files;
@@ -119,9 +120,12 @@ bool UnitTable::openForWriting(int unit, const std::string& path, RecordText rec
         ::close(descriptor);
         return false;
     }
-    // Result files run to megabytes: large blocks, few system calls.
-    std::setvbuf(file, nullptr, _IOFBF, kOutputBufferSize);
-    outputs_[unit] = Output{file, records, false};
+    // Result files run to megabytes: large blocks, few system calls. The
+    // buffer is given, as glibc keeps to one of the file's block size (4 KB)
+    // when left to size its own.
+    auto buffer = std::make_unique_for_overwrite<char[]>(kOutputBufferSize);
+    if (std::setvbuf(file, buffer.get(), _IOFBF, kOutputBufferSize) != 0) buffer.reset();
+    outputs_[unit] = Output{file, records, false, std::move(buffer)};
     return true;
 }
 

@@ -85,6 +85,8 @@ private:
         std::FILE* file = nullptr;
         RecordText records = RecordText::Utf8;
         bool failed = false;
+        // The file's buffer, freed only after the file is closed.
+        std::unique_ptr<char[]> buffer;
     };
     std::map<int, Output> outputs_;
     std::map<int, std::string> inputs_;  // the text not yet taken

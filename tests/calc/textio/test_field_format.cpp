@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <string>
 
 #include "calc/textio/field_format.h"
 #include "calc/textio/record.h"
@@ -56,6 +59,62 @@ TEST(FieldFormat, RealFields) {
     }
 }
 
+// The real fields as their definition gives them from std::to_chars: the
+// rounded digits, "0." before an E field's digits and its exponent one up, no
+// sign on a fixed value that rounds to zero, the point after a whole number,
+// asterisks where the text is wider than the field.
+std::string fitted(const std::string& text, int width) {
+    if (width <= 0) return {};
+    if (static_cast<int>(text.size()) > width) return std::string(static_cast<std::size_t>(width), '*');
+    return std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text;
+}
+
+std::string referenceF(double value, int width, int decimals) {
+    char buffer[400];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed, decimals).ptr;
+    std::string text(buffer, end);
+    const bool negative = std::signbit(value) && text.find_first_not_of("0.") != std::string::npos;
+    if (decimals == 0) text += '.';
+    return fitted((negative ? "-" : "") + text, width);
+}
+
+std::string referenceE(double value, int width, int decimals, char letter) {
+    std::string digits(static_cast<std::size_t>(decimals), '0');
+    int exponent = 0;
+    if (value != 0.0 && decimals > 0) {
+        char buffer[400];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific,
+                                       decimals - 1).ptr;
+        const std::string text(buffer, end);
+        digits.clear();
+        for (std::size_t i = 0; text[i] != 'e'; ++i)
+            if (text[i] != '.') digits += text[i];
+        exponent = std::stoi(text.substr(text.find('e') + 1)) + 1;
+    }
+    const int magnitude = std::abs(exponent);
+    std::string exponentText = std::to_string(magnitude);
+    if (magnitude < 10) exponentText = "0" + exponentText;
+    exponentText = (exponent < 0 ? "-" : "+") + exponentText;
+    if (magnitude <= 99) exponentText = letter + exponentText;
+    return fitted((value < 0.0 ? "-0." : "0.") + digits + exponentText, width);
+}
+
+TEST(FieldFormat, RealFieldsMatchTheirDefinitionOverASweep) {
+    std::mt19937_64 random(20261216);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> decade(-320, 300), nearDecade(-12, 12), width(0, 30), decimals(0, 20);
+    for (int i = 0; i < 300000; ++i) {
+        double x = mantissa(random) * std::pow(10.0, i % 4 == 0 ? decade(random) : nearDecade(random));
+        if (i % 3 == 0) x = std::round(x * 1000.0) / 1000.0;  // short decimals, where ties live
+        if (i % 50 == 0) x = i % 100 == 0 ? 0.0 : -0.0;
+        const int w = width(random);
+        const int d = i % 2 == 0 ? decimals(random) % 6 : decimals(random);
+        ASSERT_EQ(fieldF(x, w, d), referenceF(x, w, d)) << "F" << w << "." << d << " of " << x;
+        ASSERT_EQ(fieldE(x, w, d, 'E'), referenceE(x, w, d, 'E')) << "E" << w << "." << d << " of " << x;
+        ASSERT_EQ(fieldD(x, w, d), referenceE(x, w, d, 'D')) << "D" << w << "." << d << " of " << x;
+    }
+}
+
 TEST(FieldFormat, TextAndIntegerFields) {
     EXPECT_EQ(fieldA("N1      ", 12), "    N1      ");
     EXPECT_EQ(fieldA("BC_UNL", 12), "      BC_UNL");
@@ -81,6 +140,25 @@ TEST(Record, BuildsFieldsInOrderWithTabsAndBlanks) {
     EXPECT_EQ(record.str(), " RuXYure#    5");
     EXPECT_EQ(Record().A("N1", 4).E(1234.5, 10, 3).str(), "  N1 0.123E+04");
     EXPECT_EQ(Record().text("AB").T(6).text("C").str(), "AB   C");
+    EXPECT_EQ(Record().text("AB").T(6).text("").str(), "AB   ");
+    EXPECT_EQ(Record().text("AB").X(3).str(), "AB   ");
+}
+
+TEST(Record, GoesOnAfterItsTextIsTakenAndBeyondAnyLength) {
+    Record record;
+    record.text("AB");
+    EXPECT_EQ(record.str(), "AB");
+    record.T(5).I(7, 2);
+    EXPECT_EQ(record.str(), "AB   7");
+    std::string expected = "AB   7";
+    for (int i = 0; i < 60; ++i) {
+        record.F(i + 0.5, 10, 2);
+        expected += fieldF(i + 0.5, 10, 2);
+    }
+    EXPECT_EQ(record.str(), expected);
+    record.T(1).text("xy");
+    expected.replace(0, 2, "xy");
+    EXPECT_EQ(record.str(), expected);
 }
 
 }  // namespace
