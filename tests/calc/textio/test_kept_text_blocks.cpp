@@ -5,20 +5,17 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <new>
 #include <set>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "calc/textio/kept_text_blocks.h"
 #include "calc/textio/unit_table.h"
+#include "unit_test_files.h"
 
 namespace {
 
@@ -40,21 +37,9 @@ void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 namespace halvo::io {
 namespace {
 
-std::string contentOf(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class KeptTextBlocksTest : public ::testing::Test {
 protected:
-    KeptTextBlocksTest() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "halvo_kept_XXXXXX").string();
-        folder_ = ::mkdtemp(pattern.data());
-    }
-    ~KeptTextBlocksTest() override { std::filesystem::remove_all(folder_); }
-    std::filesystem::path folder_;
+    const TestFolder folder_;
 };
 
 TEST_F(KeptTextBlocksTest, AThreadThatRecordsIntoGivenBlocksAllocatesNoneOfThem) {

@@ -4,29 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 
 #include "calc/textio/unit_table.h"
+#include "unit_test_files.h"
 
 namespace halvo::io {
 namespace {
 
-std::string contentOf(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 TEST(UnitRecording, ReplayMakesTheWritesInTheirOrderOnTheTarget) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "halvo_units_XXXXXX").string();
-    const std::filesystem::path folder = ::mkdtemp(pattern.data());
+    const TestFolder folder;
     UnitTable files;
     ASSERT_TRUE(files.openForWriting(1, (folder / "a.txt").string(), RecordText::Latin1));
     ASSERT_TRUE(files.openForWriting(2, (folder / "b.txt").string()));
@@ -49,7 +37,6 @@ TEST(UnitRecording, ReplayMakesTheWritesInTheirOrderOnTheTarget) {
     files.closeAll();
     EXPECT_EQ(contentOf(folder / "a.txt"), "before the replay\r\nfirst\r\ncaf\xc3\xa9\r\n");
     EXPECT_EQ(contentOf(folder / "b.txt"), "part whole\r\n");
-    std::filesystem::remove_all(folder);
 }
 
 TEST(UnitRecording, AThreadWritesThroughTheTableItIsGiven) {
