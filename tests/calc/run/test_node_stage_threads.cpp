@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,18 @@ RunOutcome runWithThreads(const std::string& input, int threads) {
     return outcome;
 }
 
+// The run of `input` on each count of worker threads gives the code,
+// progress lines and files of the run on the calling thread alone.
+void expectTheSameOnWorkers(const std::string& input, const RunOutcome& alone, std::initializer_list<int> counts) {
+    for (const int threads : counts) {
+        const RunOutcome workers = runWithThreads(input, threads);
+        EXPECT_EQ(workers.code, alone.code) << threads;
+        EXPECT_EQ(workers.console, alone.console) << threads;
+        for (std::size_t f = 0; f < alone.files.size(); ++f)
+            EXPECT_TRUE(workers.files[f] == alone.files[f]) << "file " << f << ", " << threads << " threads";
+    }
+}
+
 // The golden case's seven node kinds, each three times, in an order that
 // puts different kinds next to one another on every thread.
 std::string mixedCase() {
@@ -67,13 +80,7 @@ TEST(NodeStageThreads, WorkersWriteWhatOneThreadWrites) {
     const RunOutcome alone = runWithThreads(input, 1);
     ASSERT_EQ(alone.code, 0);
     ASSERT_NE(alone.files[2].find("PLANE0"), std::string::npos);  // every kind ran
-    for (const int threads : {2, 5, 8}) {
-        const RunOutcome workers = runWithThreads(input, threads);
-        EXPECT_EQ(workers.code, alone.code) << threads;
-        EXPECT_EQ(workers.console, alone.console) << threads;
-        for (std::size_t f = 0; f < alone.files.size(); ++f)
-            EXPECT_TRUE(workers.files[f] == alone.files[f]) << "file " << f << ", " << threads << " threads";
-    }
+    expectTheSameOnWorkers(input, alone, {2, 5, 8});
 }
 
 // The outflow stages of a run take one thread per 15 nodes of water above
@@ -149,13 +156,7 @@ TEST(NodeStageThreads, AWholeRunOfTheMostNodesIsTheSameOnOneTwoAndEightThreads) 
     const RunOutcome alone = runWithThreads(input, 1);
     ASSERT_EQ(alone.code, 0);
     ASSERT_NE(alone.files[2].find("PLANE299"), std::string::npos);  // the last node reached its jet
-    for (const int threads : {2, 8}) {
-        const RunOutcome workers = runWithThreads(input, threads);
-        EXPECT_EQ(workers.code, alone.code) << threads;
-        EXPECT_EQ(workers.console, alone.console) << threads;
-        for (std::size_t f = 0; f < alone.files.size(); ++f)
-            EXPECT_TRUE(workers.files[f] == alone.files[f]) << "file " << f << ", " << threads << " threads";
-    }
+    expectTheSameOnWorkers(input, alone, {2, 8});
 }
 
 // Nodes without a target around one whose medium has no jet: the run ends
@@ -221,13 +222,7 @@ TEST(NodeStageThreads, TheFirstFailingOutflowEndsTheRunWithItsCode) {
     EXPECT_EQ(errors.substr(errors.size() - end.size()), end);
     EXPECT_EQ(errors.find("NODE- FLASH"), std::string::npos);
     EXPECT_EQ(errors.find("STAGE-JET"), std::string::npos);
-    for (const int threads : {2, 4, 12}) {
-        const RunOutcome workers = runWithThreads(input, threads);
-        EXPECT_EQ(workers.code, alone.code) << threads;
-        EXPECT_EQ(workers.console, alone.console) << threads;
-        for (std::size_t f = 0; f < alone.files.size(); ++f)
-            EXPECT_TRUE(workers.files[f] == alone.files[f]) << "file " << f << ", " << threads << " threads";
-    }
+    expectTheSameOnWorkers(input, alone, {2, 4, 12});
 }
 
 }  // namespace
