@@ -71,7 +71,9 @@ int saturatedVolumes(double p, SaturatedVolumes& volumes) {
 class FlashingLoop {
 public:
     explicit FlashingLoop(const FlashingInput& input)
-        : in_(input), systemResidual_(systemResidual(input.limiter ? models::FCNFLO5 : models::FCNFLO6)) {}
+        : in_(input),
+          model_(input.limiter ? models::FCNFLO5 : models::FCNFLO6),
+          systemResidual_(systemResidual(model_)) {}
 
     FlashingOutcome run() {
         out_.flashing = true;
@@ -207,9 +209,8 @@ private:
     }
 
     Held solveHeld(double beta, const std::array<double, 2>& guess, HeldFraction& point) {
-        const auto model = in_.limiter ? models::FCNFLO5 : models::FCNFLO6;
         const numkit::SystemFunction held =
-            systemResidual([model, beta](std::span<const double> x, std::span<double> f) {
+            systemResidual([model = model_, beta](std::span<const double> x, std::span<double> f) {
                 std::array<double, 3> residuals{};
                 if (!model(std::array{x[0], x[1], beta}, residuals)) return false;
                 f[0] = residuals[0];
@@ -225,7 +226,7 @@ private:
         if (status.type == numkit::kFatal || status.type == numkit::kTerminal || !(fnorm <= kLargestAcceptedNorm))
             return Held::Unsolved;
         std::array<double, 3> residuals{};
-        if (!model(std::array{x[0], x[1], beta}, residuals)) return residualFailed();
+        if (!model_(std::array{x[0], x[1], beta}, residuals)) return residualFailed();
         SaturatedVolumes sat{};
         if ((out_.code = saturatedVolumes(models::clampFlashingPressure(FLOWCOM.PRESCST), sat)) != 0)
             return Held::Failed;
@@ -345,7 +346,11 @@ private:
         };
     }
 
+    // The two-phase critical-flow model of the node: with or without a limiter.
+    using Model = bool (*)(std::span<const double>, std::span<double>);
+
     const FlashingInput& in_;
+    const Model model_;
     const numkit::SystemFunction systemResidual_;
     FlashingOutcome out_;
 };
