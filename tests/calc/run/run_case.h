@@ -3,43 +3,14 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "../case_files.h"
 
 extern "C" void HALVO_DLL(const char* path, std::int32_t pathLen, std::int32_t* ierr, std::int32_t* idummy);
 
 namespace halvo::testing {
-
-// A fresh folder under the system's temporary folder, removed afterwards.
-class CaseFolder {
-public:
-    CaseFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "halvo_case_XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~CaseFolder() { std::filesystem::remove_all(path_); }
-    CaseFolder(const CaseFolder&) = delete;
-    CaseFolder& operator=(const CaseFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path file(const std::string& name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
-};
-
-inline void writeFile(const std::filesystem::path& path, const std::string& content) {
-    std::ofstream(path, std::ios::binary) << content;
-}
-
-inline std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
 
 // The lines of a CR LF text file, without their line ends.
 inline std::vector<std::string> readLines(const std::filesystem::path& path) {

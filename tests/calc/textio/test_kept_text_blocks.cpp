@@ -15,7 +15,7 @@
 
 #include "calc/textio/kept_text_blocks.h"
 #include "calc/textio/unit_table.h"
-#include "unit_test_files.h"
+#include "../case_files.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ namespace {
 
 class KeptTextBlocksTest : public ::testing::Test {
 protected:
-    const TestFolder folder_;
+    const testing::CaseFolder folder_;
 };
 
 TEST_F(KeptTextBlocksTest, AThreadThatRecordsIntoGivenBlocksAllocatesNoneOfThem) {
@@ -57,12 +57,12 @@ TEST_F(KeptTextBlocksTest, AThreadThatRecordsIntoGivenBlocksAllocatesNoneOfThem)
     EXPECT_EQ(largeAllocations, 0);
 
     UnitTable files;
-    ASSERT_TRUE(files.openForWriting(7, (folder_ / "x.txt").string()));
+    ASSERT_TRUE(files.openForWriting(7, folder_.file("x.txt").string()));
     recorded.replayOnto(files);
     files.closeAll();
     std::string expected;
     for (int i = 0; i < 1000; ++i) expected += record + "\r\n";
-    EXPECT_TRUE(contentOf(folder_ / "x.txt") == expected);
+    EXPECT_TRUE(testing::readFile(folder_.file("x.txt")) == expected);
 }
 
 // Records of many lengths, some longer than a block, to two files (one of
@@ -73,8 +73,8 @@ TEST_F(KeptTextBlocksTest, WritesAcrossBlockEndsReachTheFilesWholeAndInOrder) {
     KeptTextBlocks blocks;
     UnitTable recorded;
     UnitTable files;
-    ASSERT_TRUE(files.openForWriting(1, (folder_ / "a.txt").string(), RecordText::Latin1));
-    ASSERT_TRUE(files.openForWriting(2, (folder_ / "b.txt").string()));
+    ASSERT_TRUE(files.openForWriting(1, folder_.file("a.txt").string(), RecordText::Latin1));
+    ASSERT_TRUE(files.openForWriting(2, folder_.file("b.txt").string()));
     std::string expectedA, expectedB, expectedConsole;
     ::testing::internal::CaptureStdout();
     for (int round = 0; round < 2; ++round) {
@@ -102,8 +102,8 @@ TEST_F(KeptTextBlocksTest, WritesAcrossBlockEndsReachTheFilesWholeAndInOrder) {
     }
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), expectedConsole);
     files.closeAll();
-    EXPECT_TRUE(contentOf(folder_ / "a.txt") == expectedA);
-    EXPECT_TRUE(contentOf(folder_ / "b.txt") == expectedB);
+    EXPECT_TRUE(testing::readFile(folder_.file("a.txt")) == expectedA);
+    EXPECT_TRUE(testing::readFile(folder_.file("b.txt")) == expectedB);
 }
 
 TEST(KeptTextBlocks, BlocksGivenBackAreTakenAgain) {

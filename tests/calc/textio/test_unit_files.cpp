@@ -9,29 +9,29 @@
 #include <string>
 
 #include "calc/textio/unit_table.h"
-#include "unit_test_files.h"
+#include "../case_files.h"
 
 namespace halvo::io {
 namespace {
 
 TEST(UnitFiles, AnOutputUnitReplacesALongerFileAndCreatesANewOne) {
-    const TestFolder folder;
-    std::ofstream(folder / "old.txt", std::ios::binary) << std::string(100000, 'o');
+    const testing::CaseFolder folder;
+    std::ofstream(folder.file("old.txt"), std::ios::binary) << std::string(100000, 'o');
     UnitTable files;
-    ASSERT_TRUE(files.openForWriting(1, (folder / "old.txt").string()));
-    ASSERT_TRUE(files.openForWriting(2, (folder / "new.txt").string()));
+    ASSERT_TRUE(files.openForWriting(1, folder.file("old.txt").string()));
+    ASSERT_TRUE(files.openForWriting(2, folder.file("new.txt").string()));
     files.writeLine(1, "replaced");
     files.writeLine(2, "created");
     files.closeAll();
-    EXPECT_EQ(contentOf(folder / "old.txt"), "replaced\r\n");
-    EXPECT_EQ(contentOf(folder / "new.txt"), "created\r\n");
+    EXPECT_EQ(testing::readFile(folder.file("old.txt")), "replaced\r\n");
+    EXPECT_EQ(testing::readFile(folder.file("new.txt")), "created\r\n");
 }
 
 // Result files run to megabytes: their writes go out in blocks of 256 KB,
 // not of the file system's 4 KB, so that a run makes few system calls.
 TEST(UnitFiles, RecordsReachTheFileInBlocksOf256KB) {
-    const TestFolder folder;
-    const std::filesystem::path path = folder / "big.txt";
+    const testing::CaseFolder folder;
+    const std::filesystem::path path = folder.file("big.txt");
     UnitTable files;
     ASSERT_TRUE(files.openForWriting(1, path.string()));
     const std::string record(98, 'r');  // 100 bytes with CR LF

@@ -8,16 +8,16 @@
 #include <thread>
 
 #include "calc/textio/unit_table.h"
-#include "unit_test_files.h"
+#include "../case_files.h"
 
 namespace halvo::io {
 namespace {
 
 TEST(UnitRecording, ReplayMakesTheWritesInTheirOrderOnTheTarget) {
-    const TestFolder folder;
+    const testing::CaseFolder folder;
     UnitTable files;
-    ASSERT_TRUE(files.openForWriting(1, (folder / "a.txt").string(), RecordText::Latin1));
-    ASSERT_TRUE(files.openForWriting(2, (folder / "b.txt").string()));
+    ASSERT_TRUE(files.openForWriting(1, folder.file("a.txt").string(), RecordText::Latin1));
+    ASSERT_TRUE(files.openForWriting(2, folder.file("b.txt").string()));
 
     UnitTable recorded;
     recorded.startRecording();
@@ -35,8 +35,8 @@ TEST(UnitRecording, ReplayMakesTheWritesInTheirOrderOnTheTarget) {
     recorded.replayOnto(files);  // nothing is kept twice
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), " PROGRESS A\n PROGRESS B\n");
     files.closeAll();
-    EXPECT_EQ(contentOf(folder / "a.txt"), "before the replay\r\nfirst\r\ncaf\xc3\xa9\r\n");
-    EXPECT_EQ(contentOf(folder / "b.txt"), "part whole\r\n");
+    EXPECT_EQ(testing::readFile(folder.file("a.txt")), "before the replay\r\nfirst\r\ncaf\xc3\xa9\r\n");
+    EXPECT_EQ(testing::readFile(folder.file("b.txt")), "part whole\r\n");
 }
 
 TEST(UnitRecording, AThreadWritesThroughTheTableItIsGiven) {
