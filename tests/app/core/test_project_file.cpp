@@ -196,6 +196,11 @@ TEST_F(ProjectFile, LoadCases) {
     const std::string v1 = projectXml("version=\"1\"", node);
     const std::string v09 = projectXml("version=\"0.9\"", node);
     const std::string vMissing = projectXml("", node);
+    const std::string vEmpty = projectXml("version=\"\"", node);
+    const std::string vBlank = projectXml("version=\" 1\"", node);
+    const std::string vPlus = projectXml("version=\"+1\"", node);
+    const std::string vZero = projectXml("version=\"01\"", node);
+    const std::string noProject = "<?xml version=\"1.0\"?><projekt version=\"1\"/>";
     const std::string v2 = projectXml("version=\"2\"", node);
     const std::string v10 = projectXml("version=\"10\"", node + withAmbient);
     const std::string failing = projectXml("version=\"1\"", node + noThrust);
@@ -224,8 +229,13 @@ TEST_F(ProjectFile, LoadCases) {
              EXPECT_TRUE(n.graphicData(1).points.empty());
              EXPECT_TRUE(n.graphicData(2).points.empty()) << "counts that differ leave the curve empty";
          }},
-        {"version 0.9", v09.c_str(), true, 0, nullptr},
-        {"version missing", vMissing.c_str(), true, 0, nullptr},
+        {"version 0.9", v09.c_str(), false, 0, nullptr},
+        {"version missing", vMissing.c_str(), false, 0, nullptr},
+        {"version empty", vEmpty.c_str(), false, 0, nullptr},
+        {"version with a blank before it", vBlank.c_str(), false, 0, nullptr},
+        {"version with a plus sign", vPlus.c_str(), false, 0, nullptr},
+        {"version with a leading zero", vZero.c_str(), false, 0, nullptr},
+        {"no project element", noProject.c_str(), false, 0, nullptr},
         {"version 2", v2.c_str(), true, 1, nullptr},
         {"version 10", v10.c_str(), true, 2,
          [](const CNodes& nodes) { EXPECT_EQ(nodes.node(1)->ambient_pressure, 0.25); }},
