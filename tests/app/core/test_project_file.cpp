@@ -366,6 +366,66 @@ TEST_F(ProjectFile, SampleProjectAndWrittenFilesLoadAsSaved) {
     EXPECT_TRUE(std::isnan(back.node(4)->thrust.jet_velocity));
 }
 
+// A curve value is read as the other number fields are: one that is not
+// wholly a decimal real fails the load instead of reading as another number
+// ("0x10" as 16, "1,6" as 1, 400 digits as inf). The counts of x and y still
+// agree, so that only the value decides.
+TEST_F(ProjectFile, ACurveValueThatIsNotWhollyANumberFailsTheLoad) {
+    const auto curveNode = [](const std::string& abscissa, const std::string& ordinate) {
+        return std::string("<node node_id=\"C1\"><results><graphics><graphic><abscissa>") + abscissa +
+               "</abscissa><ordinate>" + ordinate +
+               "</ordinate></graphic></graphics><jet_thrust/><jet_impact/></results></node>";
+    };
+    const std::string fourHundredDigits(400, '1');
+    for (const std::string& word : {std::string("0x10"), std::string("1,6"), std::string("16abc"), fourHundredDigits,
+                                    std::string("1e400"), std::string("infinity"), std::string("1.6d0"),
+                                    std::string("0.123+100"), std::string("-")}) {
+        for (const bool inOrdinate : {false, true}) {
+            const std::string values = "1.000000 " + word;
+            const std::string xml = projectXml("version=\"1\"", curveNode(inOrdinate ? "1.000000 2.000000" : values,
+                                                                           inOrdinate ? values : "3.000000 4.000000"));
+            ASSERT_TRUE(test::writeBytes(path("curve.halvoprj"), QByteArray::fromStdString(xml)));
+            CNodes nodes;
+            EXPECT_FALSE(nodes.load(path("curve.halvoprj"))) << word << (inOrdinate ? " as y" : " as x");
+            EXPECT_EQ(nodes.size(), 0) << word;
+        }
+    }
+
+    const struct {
+        const char* abscissa;
+        std::vector<PointF> points;
+    } readable[] = {
+        {"16.000000 -1.600000", {{16.0, 3.0}, {-1.6, 4.0}}},
+        {"\n\t\t16\t 1.6e1\r\n", {{16.0, 3.0}, {16.0, 4.0}}},
+        {"inf -inf", {{std::numeric_limits<double>::infinity(), 3.0}, {-std::numeric_limits<double>::infinity(), 4.0}}},
+    };
+    for (const auto& c : readable) {
+        const std::string xml = projectXml("version=\"1\"", curveNode(c.abscissa, "3 4"));
+        ASSERT_TRUE(test::writeBytes(path("curve.halvoprj"), QByteArray::fromStdString(xml)));
+        CNodes nodes;
+        ASSERT_TRUE(nodes.load(path("curve.halvoprj"))) << c.abscissa;
+        EXPECT_EQ(nodes.node(0)->graphicData(0).points, c.points) << c.abscissa;
+    }
+}
+
+// Curves of every size of value the program writes load back to the same bytes.
+TEST_F(ProjectFile, WrittenCurvesLoadAndSaveToTheSameBytes) {
+    CNodes nodes = projectOfEveryKind();
+    const double inf = std::numeric_limits<double>::infinity();
+    nodes.node(0)->graphicData(GT_JET_SHAPE).points = {{std::numeric_limits<double>::max(), -1e300},
+                                                      {inf, -inf},
+                                                      {std::numeric_limits<double>::quiet_NaN(), -0.0},
+                                                      {123456789.123456789, -0.0000005}};
+    ASSERT_TRUE(nodes.save(path("curves.halvoprj")));
+    CNodes loaded;
+    ASSERT_TRUE(loaded.load(path("curves.halvoprj")));
+    ASSERT_EQ(loaded.node(0)->graphicData(GT_JET_SHAPE).points.size(), 4u);
+    ASSERT_TRUE(loaded.save(path("again.halvoprj")));
+    const QRegularExpression uids(QStringLiteral("uid=\"\\d+\""));
+    EXPECT_EQ(QString::fromUtf8(test::readBytes(path("curves.halvoprj"))).replace(uids, QString()),
+              QString::fromUtf8(test::readBytes(path("again.halvoprj"))).replace(uids, QString()));
+}
+
 TEST_F(ProjectFile, TinyCurveValueIsStoredAsZero) {
     CNodes nodes;
     nodes.push_back(limitedNode());
