@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <clocale>
 #include <cmath>
 #include <functional>
@@ -462,18 +463,20 @@ TEST_F(ProjectFile, BackupIsMadeOnlyFromAReadableFileAndNeverReplaced) {
     EXPECT_FALSE(QFile::exists(backup));
 }
 
-// The backup is a second name of the project file, so it needs no room; a
-// project reached through a symbolic link gets a copy, which keeps the old
-// bytes when the save writes through the link.
-TEST_F(ProjectFile, BackupIsASecondNameOfTheFileOrACopyOfALinkedOne) {
-    const auto inode = [](const QString& file) {
-        struct stat status {};
-        return ::lstat(QFile::encodeName(file).constData(), &status) == 0 ? status.st_ino : ino_t{0};
-    };
+ino_t inodeOf(const QString& file) {
+    struct stat status {};
+    return ::lstat(QFile::encodeName(file).constData(), &status) == 0 ? status.st_ino : ino_t{0};
+}
+
+// The backup is a second name of the file the save replaces, so it needs no
+// room. A project reached through a symbolic link is saved into the file the
+// link leads to, the link kept: its backup is a second name of that file,
+// beside it.
+TEST_F(ProjectFile, BackupIsASecondNameOfTheFileTheSaveReplaces) {
     ASSERT_TRUE(test::writeBytes(path("p.halvoprj"), "old project"));
     const QString backup = createBackupFile(path("p.halvoprj"));
     ASSERT_EQ(backup, path("p.bak"));
-    EXPECT_EQ(inode(backup), inode(path("p.halvoprj")));
+    EXPECT_EQ(inodeOf(backup), inodeOf(path("p.halvoprj")));
     EXPECT_EQ(test::readBytes(backup), QByteArray("old project"));
     removeBackupFile(backup);
     EXPECT_EQ(test::readBytes(path("p.halvoprj")), QByteArray("old project"));
@@ -482,13 +485,57 @@ TEST_F(ProjectFile, BackupIsASecondNameOfTheFileOrACopyOfALinkedOne) {
     CNodes old = projectOfEveryKind();
     ASSERT_TRUE(old.save(path("target/real.halvoprj")));
     const QByteArray oldBytes = test::readBytes(path("target/real.halvoprj"));
-    ASSERT_TRUE(QFile::link(path("target/real.halvoprj"), path("linked.halvoprj")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("target/real.halvoprj"), path("linked.halvoprj")));  // a relative link
     const QString linkedBackup = createBackupFile(path("linked.halvoprj"));
-    ASSERT_EQ(linkedBackup, path("linked.bak"));
-    EXPECT_FALSE(QFileInfo(linkedBackup).isSymLink());
-    EXPECT_NE(inode(linkedBackup), inode(path("target/real.halvoprj")));
-    ASSERT_TRUE(test::writeBytes(path("target/real.halvoprj"), "new project"));
-    EXPECT_EQ(test::readBytes(linkedBackup), oldBytes);
+    ASSERT_EQ(linkedBackup, QFileInfo(path("target/real.bak")).canonicalFilePath());
+    EXPECT_EQ(inodeOf(linkedBackup), inodeOf(path("target/real.halvoprj")));
+    EXPECT_FALSE(QFile::exists(path("linked.bak")));
+    EXPECT_EQ(QFileInfo(path("linked.halvoprj")).symLinkTarget(), QFileInfo(path("target/real.halvoprj")).filePath());
+    removeBackupFile(linkedBackup);
+
+    // Saved through the link: the link stays, the file it leads to has the new
+    // project, and no backup is left on either side.
+    CNodes changed = projectOfEveryKind();
+    changed.node(0)->node_id = QStringLiteral("NEW");
+    ASSERT_TRUE(changed.save(path("linked.halvoprj")));
+    EXPECT_TRUE(QFileInfo(path("linked.halvoprj")).isSymLink());
+    CNodes back;
+    ASSERT_TRUE(back.load(path("target/real.halvoprj")));
+    EXPECT_EQ(back.node(0)->node_id, QStringLiteral("NEW"));
+    EXPECT_NE(test::readBytes(path("target/real.halvoprj")), oldBytes);
+    EXPECT_EQ(QDir(path("target")).entryList(QDir::Files), QStringList{QStringLiteral("real.halvoprj")});
+    EXPECT_FALSE(QFile::exists(path("linked.bak")));
+}
+
+// A file system without hard links: the backup is a copy of the file the
+// save replaces, with the old bytes, which it keeps when the save writes
+// the new file.
+TEST_F(ProjectFile, BackupIsACopyWhereTheFileSystemHasNoHardLinks) {
+    const auto noHardLinks = [](const QString&, const QString&) {
+        errno = EPERM;
+        return false;
+    };
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("target")));
+    ASSERT_TRUE(test::writeBytes(path("target/real.halvoprj"), "old project"));
+    ASSERT_TRUE(QFile::link(path("target/real.halvoprj"), path("linked.halvoprj")));
+    const struct {
+        const char* opened;
+        const char* backup;
+    } cases[] = {{"target/real.halvoprj", "target/real.bak"}, {"linked.halvoprj", "target/real.bak"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opened);
+        const QString backup = createBackupFile(path(c.opened), noHardLinks);
+        ASSERT_EQ(QFileInfo(backup).canonicalFilePath(), QFileInfo(path(c.backup)).canonicalFilePath());
+        EXPECT_NE(inodeOf(backup), inodeOf(path("target/real.halvoprj"))) << "a copy";
+        EXPECT_FALSE(QFileInfo(backup).isSymLink());
+        ASSERT_TRUE(test::writeBytes(path("target/real.halvoprj"), "new project"));
+        EXPECT_EQ(test::readBytes(backup), QByteArray("old project"));
+        EXPECT_EQ(createBackupFile(path(c.opened), noHardLinks), QString()) << "an existing backup is kept";
+        removeBackupFile(backup);
+        EXPECT_FALSE(QFile::exists(backup));
+        ASSERT_TRUE(test::writeBytes(path("target/real.halvoprj"), "old project"));
+    }
+    EXPECT_TRUE(QFileInfo(path("linked.halvoprj")).isSymLink());
 }
 
 TEST_F(ProjectFile, ExistingBackupIsLeftAloneAndTheSaveStillAtomic) {
