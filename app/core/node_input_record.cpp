@@ -17,6 +17,10 @@
 namespace halvo::core {
 namespace {
 
+constexpr qsizetype kCurrentRecordItems = 16;
+// The ambient pressure of a record that does not give one, MPa.
+constexpr double kOlderRecordAmbientPressure = 0.1013;
+
 // The values of one record, in the order of the 16-item layout.
 struct RecordItems {
     QString node;
@@ -60,21 +64,18 @@ bool convertInteger(QStringView word, int& value) {
     return true;
 }
 
-// Converts the words into the targets in order until one does not convert;
-// returns how many converted. A text longer than the longest item makes the
-// record unreadable (`readable` false) instead of shifting later items.
-int convertItems(const QList<QStringView>& words, const QList<ItemTarget>& targets, bool& readable) {
-    int converted = 0;
+// Converts the words into the targets in order; false when a word does not
+// convert (a text longer than the longest item included), which makes the
+// whole record unreadable instead of shifting later items. Targets without a
+// word keep their values.
+bool convertItems(const QList<QStringView>& words, const QList<ItemTarget>& targets) {
     for (qsizetype i = 0; i < targets.size() && i < words.size(); ++i) {
         const QStringView word = words[i];
         const bool ok = std::visit(
             [&](auto* target) {
                 using Target = std::remove_pointer_t<decltype(target)>;
                 if constexpr (std::is_same_v<Target, QString>) {
-                    if (word.size() > kMaxRecordTextLength) {
-                        readable = false;
-                        return false;
-                    }
+                    if (word.size() > kMaxRecordTextLength) return false;
                     *target = word.toString();
                     return true;
                 } else if constexpr (std::is_same_v<Target, double>) {
@@ -84,10 +85,9 @@ int convertItems(const QList<QStringView>& words, const QList<ItemTarget>& targe
                 }
             },
             targets[i]);
-        if (!ok) break;
-        ++converted;
+        if (!ok) return false;
     }
-    return converted;
+    return true;
 }
 
 QList<ItemTarget> currentLayout(RecordItems& r) {
@@ -162,14 +162,12 @@ QString CNode::toString() const {
 bool CNode::readFromString(const QString& line) {
     const QList<QStringView> words = splitAtWhitespace(line);
 
-    bool readable = true;
+    // The number of items tells the layout: a record without the ambient
+    // pressure has fewer than the current layout's items.
     RecordItems items;
-    if (convertItems(words, currentLayout(items), readable) < 16 && readable) {
-        items = RecordItems{};
-        items.ambientPressure = 0.1013;
-        convertItems(words, olderLayout(items), readable);
-    }
-    if (!readable) return false;
+    const bool current = words.size() >= kCurrentRecordItems;
+    if (!current) items.ambientPressure = kOlderRecordAmbientPressure;
+    if (!convertItems(words, current ? currentLayout(items) : olderLayout(items))) return false;
 
     node_id = items.node;
     ambient_pressure = items.ambientPressure;

@@ -96,7 +96,7 @@ bool CNode::load(pugi::xml_node node) {
     std::size_t next = 0;
     for (pugi::xml_node graphic = graphics.child("graphic"); graphic && next < m_graphics.size();
          graphic = graphic.next_sibling("graphic")) {
-        m_graphics[next++].load(graphic);
+        m_graphics[next++].load(graphic, fields);
     }
     m_lineParams.setBitsDescriptionStyles(fields.attributeUnsigned(graphics, "style"));
     m_lineParams.setColor(fields.attributeUnsigned(graphics, "color"));

@@ -108,7 +108,10 @@ bool CNodes::load(const QString& path) {
 
         const pugi::xml_node project = document.child("project");
         const std::string version = project.attribute("version").value();
-        if (version.empty() || version < std::string("1")) return true;
+        // Versions compare as text; one below the first version, or none, is
+        // no project this program can read ("01", " 1", "+1", "0.9"). Opened
+        // as an empty project it would be erased by the next save.
+        if (version.empty() || version < std::string(kVersion)) return false;
 
         projectxml::NumberFieldReader fields;
         m_environmentTemperature = fields.childReal(project.child("environment"), "temperature");

@@ -11,17 +11,11 @@ namespace {
 
 const QString kProjectExtension = QStringLiteral(".halvoprj");
 
-// Keeps the project's present bytes under the backup's name without needing
-// their size in free space: as a second name of the same file where the file
-// system has them (the save puts its new file in place by a rename, so this
-// name keeps the old one), as a copy otherwise. A project reached through a
-// symbolic link is copied: a second name would be one of the link, and the
-// save writes through it. An existing backup is never replaced.
-bool keepAside(const QString& projectPath, const QString& backupPath) {
-    if (!QFileInfo(projectPath).isSymLink() &&
-        ::link(QFile::encodeName(projectPath).constData(), QFile::encodeName(backupPath).constData()) == 0)
-        return true;
-    return QFile::copy(projectPath, backupPath);
+// The file a save of the project replaces: the project file, or the file
+// its symbolic links lead to ("" when they lead nowhere).
+QString replacedFile(const QString& projectPath) {
+    const QFileInfo project(projectPath);
+    return project.isSymLink() ? project.canonicalFilePath() : projectPath;
 }
 
 }  // namespace
@@ -33,13 +27,22 @@ QString backupFilePath(const QString& projectPath) {
     return projectPath + QStringLiteral(".bak");
 }
 
-QString createBackupFile(const QString& projectPath) {
+bool makeHardLink(const QString& existing, const QString& name) {
+    return ::link(QFile::encodeName(existing).constData(), QFile::encodeName(name).constData()) == 0;
+}
+
+QString createBackupFile(const QString& projectPath, SecondNameMaker makeSecondName) {
     if (projectPath.isEmpty()) return {};
     QFile project;
     if (!openRegularFile(project, projectPath)) return {};
     project.close();
-    const QString backupPath = backupFilePath(projectPath);
-    if (QFile::exists(backupPath) || !keepAside(projectPath, backupPath)) return {};
+    // The save puts its new file in place of this one by a rename, so a
+    // second name keeps the old bytes.
+    const QString file = replacedFile(projectPath);
+    if (file.isEmpty()) return {};
+    const QString backupPath = backupFilePath(file);
+    if (QFile::exists(backupPath)) return {};
+    if (!makeSecondName(file, backupPath) && !QFile::copy(file, backupPath)) return {};
     return backupPath;
 }
 

@@ -1,7 +1,9 @@
 #include "app/core/project_xml_values.h"
 
+#include <algorithm>
 #include <climits>
 #include <optional>
+#include <string_view>
 
 #include "app/core/c_locale_numbers.h"
 
@@ -19,6 +21,24 @@ double NumberFieldReader::childReal(pugi::xml_node parent, const char* name) {
     const std::optional<double> value = wholeReal(field.text().get());
     m_valid = m_valid && value.has_value();
     return value.value_or(0.0);
+}
+
+std::vector<double> NumberFieldReader::childReals(pugi::xml_node parent, const char* name) {
+    constexpr std::string_view kSeparators = " \t\r\n";
+    const std::string_view text = parent.child(name).text().get();
+    std::vector<double> values;
+    std::size_t begin = text.find_first_not_of(kSeparators);
+    while (begin != std::string_view::npos) {
+        const std::size_t end = std::min(text.find_first_of(kSeparators, begin), text.size());
+        const std::optional<double> value = wholeReal(text.substr(begin, end - begin));
+        if (!value) {
+            m_valid = false;
+            return {};
+        }
+        values.push_back(*value);
+        begin = text.find_first_not_of(kSeparators, end);
+    }
+    return values;
 }
 
 int NumberFieldReader::childInteger(pugi::xml_node parent, const char* name) {

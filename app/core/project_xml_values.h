@@ -5,6 +5,7 @@
 // instead of being read as another number.
 
 #include <string>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -22,6 +23,10 @@ class NumberFieldReader {
 public:
     // The real of the text of child `name`, in the decimal form realText writes.
     double childReal(pugi::xml_node parent, const char* name);
+    // The reals of the text of child `name`, separated by blanks, tabs, CR or
+    // LF, each in the decimal form realText writes; none when the child is
+    // missing or its text empty.
+    std::vector<double> childReals(pugi::xml_node parent, const char* name);
     // The signed decimal integer of the text of child `name`.
     int childInteger(pugi::xml_node parent, const char* name);
     // The signed, respectively unsigned, decimal integer of attribute `name`.

@@ -50,18 +50,6 @@ std::vector<double> readNumbers(QStringView text) {
     return numbers;
 }
 
-std::vector<double> readNumbers(std::string_view text) {
-    std::vector<double> numbers;
-    std::size_t begin = 0;
-    while (begin < text.size()) {
-        const std::size_t blank = text.find(' ', begin);
-        const std::size_t end = blank == std::string_view::npos ? text.size() : blank;
-        if (end > begin) numbers.push_back(resultNumber(text.substr(begin, end - begin)));
-        begin = end + 1;
-    }
-    return numbers;
-}
-
 int stateFromString(QStringView line) {
     static constexpr std::array<const char16_t*, 7> kSections{u"TableThrust", u"TableImpact", u"PlotTran",
                                                               u"PlotShape",   u"PlotPres",    u"PlotTemp",

@@ -1,5 +1,5 @@
 #pragma once
-// Reading the numbers of the results file and of stored curves.
+// Reading the numbers of the results file.
 
 #include <QString>
 #include <QStringView>
@@ -13,8 +13,6 @@ namespace halvo::core {
 // Fortran form of a three-digit exponent without its letter ("0.123+100")
 // reads with that exponent.
 std::vector<double> readNumbers(QStringView text);
-// The same for 8-bit text (a stored curve's UTF-8 element text).
-std::vector<double> readNumbers(std::string_view text);
 
 // One word as readNumbers reads it.
 double resultNumber(QStringView word);

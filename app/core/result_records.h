@@ -9,6 +9,10 @@
 
 namespace halvo::core {
 
+namespace projectxml {
+class NumberFieldReader;
+}
+
 // One point of a curve; the program's own point type.
 struct PointF {
     double x = 0.0;
@@ -33,8 +37,9 @@ struct GraphicDescription {
     // Appends a `graphic` element with `abscissa` and `ordinate` texts.
     bool save(pugi::xml_node parent) const;
     // Reads a `graphic` element; counts of x and y that differ leave the
-    // curve empty and give false.
-    bool load(pugi::xml_node graphic);
+    // curve empty and give false. A text with a value that is not wholly a
+    // real reads as no values and makes `fields` invalid.
+    bool load(pugi::xml_node graphic, projectxml::NumberFieldReader& fields);
 
     bool operator==(const GraphicDescription&) const = default;
 };

@@ -5,7 +5,6 @@
 
 #include "app/core/c_locale_numbers.h"
 #include "app/core/project_xml_values.h"
-#include "app/core/result_numbers.h"
 #include "app/core/result_records.h"
 
 namespace halvo::core {
@@ -33,13 +32,10 @@ bool GraphicDescription::save(pugi::xml_node parent) const {
     return true;
 }
 
-bool GraphicDescription::load(pugi::xml_node graphic) {
+bool GraphicDescription::load(pugi::xml_node graphic, NumberFieldReader& fields) {
     points.clear();
-    // Read from the element texts as they stand: a number is plain ASCII,
-    // and a byte of any other character reads as a word without a number,
-    // as it would as a character.
-    const std::vector<double> xs = readNumbers(std::string_view(graphic.child("abscissa").text().get()));
-    const std::vector<double> ys = readNumbers(std::string_view(graphic.child("ordinate").text().get()));
+    const std::vector<double> xs = fields.childReals(graphic, "abscissa");
+    const std::vector<double> ys = fields.childReals(graphic, "ordinate");
     if (xs.size() != ys.size()) return false;
     points.reserve(xs.size());
     for (std::size_t i = 0; i < xs.size(); ++i) points.emplace_back(xs[i], ys[i]);

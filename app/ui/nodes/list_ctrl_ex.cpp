@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
+#include <QTimerEvent>
 #include <algorithm>
 #include <utility>
 
@@ -151,11 +152,51 @@ void CListCtrlEx::keyPressEvent(QKeyEvent* event)
 
 bool CListCtrlEx::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
+    const EditTrigger previousTrigger = std::exchange(m_lastEditTrigger, trigger);
+    // A double click or another current row cancels a slow click's rename.
+    if (trigger == DoubleClicked || trigger == CurrentChanged)
+        m_slowClickRename.stop();
     // Refused without a word: the request counts as handled, so that the view
     // does not report a failed edit.
     if (QApplication::activeModalWidget())
         return true;
+    if (trigger == SelectedClicked) {
+        // The item sees the click first: a click on the check box of a selected row ticks it.
+        if (QTreeView::edit(index, NoEditTriggers, event))
+            return true;
+        return startSlowClickRename(index, previousTrigger);
+    }
+    if (trigger == EditKeyPressed && m_slowClickRename.isActive())
+        return false;
     return QTreeView::edit(index, trigger, event);
+}
+
+// The view's own delayed start would rename whatever row is current when it
+// fires, and complain when the rows were rebuilt in the meantime; this one
+// remembers the clicked name.
+bool CListCtrlEx::startSlowClickRename(const QModelIndex& index, EditTrigger previousTrigger)
+{
+    // The release of a double click is no slow click.
+    if (previousTrigger == DoubleClicked || m_slowClickRename.isActive())
+        return false;
+    if (!editTriggers().testFlag(SelectedClicked) || !index.isValid() || !index.flags().testFlag(Qt::ItemIsEditable)
+        || !selectionModel()->isSelected(index) || state() == EditingState || indexWidget(index))
+        return false;
+    m_slowClickName = index;
+    m_slowClickRename.start(QApplication::doubleClickInterval(), this);
+    return true;
+}
+
+void CListCtrlEx::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != m_slowClickRename.timerId()) {
+        QTreeView::timerEvent(event);
+        return;
+    }
+    m_slowClickRename.stop();
+    const QPersistentModelIndex name = std::exchange(m_slowClickName, QPersistentModelIndex());
+    if (name.isValid() && name == currentIndex())
+        edit(name, AllEditTriggers, nullptr);
 }
 
 void CListCtrlEx::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)

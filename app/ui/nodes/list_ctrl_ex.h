@@ -7,6 +7,7 @@
 // hears of the new name only once the editor is closed, so that it may show
 // a message box: the view is then no longer inside its commit of the editor.
 
+#include <QBasicTimer>
 #include <QPersistentModelIndex>
 #include <QStandardItemModel>
 #include <QTreeView>
@@ -49,8 +50,11 @@ protected:
     using QTreeView::edit;
     // No rename starts while a modal window is open (the delayed start of a
     // slow click would otherwise open an editor under the node dialog of a
-    // double click).
+    // double click). A slow click waits here for the double-click time.
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    // The delayed start of a slow click's rename: on the clicked name, when
+    // that row is still there and current, else nothing.
+    void timerEvent(QTimerEvent* event) override;
     // After the editor has gone, the committed text goes to the owner.
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
@@ -61,12 +65,17 @@ private:
         QString text;
     };
 
+    bool startSlowClickRename(const QModelIndex& index, EditTrigger previousTrigger);
     void onDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles);
 
     QStandardItemModel m_model;
     std::vector<IListCtrlExtObserver*> m_observers;
     bool m_changingByProgram = false;
     std::optional<CommittedName> m_committedName;
+    // A slow click's rename waiting for the double-click time, and its name.
+    QBasicTimer m_slowClickRename;
+    QPersistentModelIndex m_slowClickName;
+    EditTrigger m_lastEditTrigger = NoEditTriggers;
 };
 
 // The selected rows of the list in ascending order; empty when none is selected.

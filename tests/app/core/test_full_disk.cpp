@@ -106,46 +106,59 @@ TEST_F(FullDisk, SaveKeepsTheOldProjectShowsTheMessageAndStaysModified) {
 
 // The backup needs no room of its own: with 52 KiB free, a save of some
 // 46 KB over a project of that size fits, as the new file alone does, and
-// leaves no backup behind, save after save. A failed save keeps the backup
-// with the old bytes all the same.
+// leaves no backup behind, save after save; so it does when the project is
+// opened through a symbolic link, which stays a link. A failed save keeps
+// the backup with the old bytes all the same, beside the file it keeps.
 TEST_F(FullDisk, TheBackupTakesNoRoomOfItsOwn) {
-    halvo::test::SmallFilesystem disk(256);
-    if (!disk.isMounted()) GTEST_SKIP() << disk.whyNot();
-    const QString project = disk.path(QStringLiteral("p.halvoprj"));
-    CHalvoDoc document;
-    int count = 0;
-    do {
-        document.insertItem(nodeWithCurves(count++));
-        ASSERT_TRUE(document.data()->save(project));
-    } while (QFileInfo(project).size() < 44 * 1000);
-    ASSERT_LT(QFileInfo(project).size(), 48 * 1000);
-    ASSERT_TRUE(document.open_HALVOPRJ_File(project));
-    ASSERT_TRUE(disk.leaveFree(52 * 1024));
-    notifier.messages.clear();
+    for (const bool throughLink : {false, true}) {
+        SCOPED_TRACE(throughLink ? "opened through a symbolic link" : "opened by its own name");
+        halvo::test::SmallFilesystem disk(256);
+        if (!disk.isMounted()) GTEST_SKIP() << disk.whyNot();
+        const QString project = disk.path(QStringLiteral("p.halvoprj"));
+        const QString link = disk.path(QStringLiteral("linked.halvoprj"));
+        const QString opened = throughLink ? link : project;
+        CHalvoDoc document;
+        int count = 0;
+        do {
+            document.insertItem(nodeWithCurves(count++));
+            ASSERT_TRUE(document.data()->save(project));
+        } while (QFileInfo(project).size() < 44 * 1000);
+        ASSERT_LT(QFileInfo(project).size(), 48 * 1000);
+        QStringList files{QStringLiteral("filler"), QStringLiteral("p.halvoprj")};
+        if (throughLink) {
+            ASSERT_TRUE(QFile::link(project, link));
+            files.insert(1, QStringLiteral("linked.halvoprj"));
+        }
+        ASSERT_TRUE(document.open_HALVOPRJ_File(opened));
+        ASSERT_TRUE(disk.leaveFree(52 * 1024));
+        notifier.messages.clear();
 
-    for (int save = 0; save < 3; ++save) {
-        SCOPED_TRACE(save);
-        document.data()->node(0)->node_id = QStringLiteral("SAVE%1").arg(save);
-        document.setModifiedFlag(true);
-        EXPECT_TRUE(document.OnFileSave());
-        EXPECT_TRUE(notifier.messages.empty());
-        EXPECT_FALSE(document.isModified());
-        EXPECT_EQ(filesIn(disk.path(QString())), (QStringList{QStringLiteral("filler"), QStringLiteral("p.halvoprj")}));
-        CNodes saved;
-        ASSERT_TRUE(saved.load(project));
-        EXPECT_EQ(saved.node(0)->node_id, QStringLiteral("SAVE%1").arg(save));
+        for (int save = 0; save < 3; ++save) {
+            SCOPED_TRACE(save);
+            document.data()->node(0)->node_id = QStringLiteral("SAVE%1").arg(save);
+            document.setModifiedFlag(true);
+            EXPECT_TRUE(document.OnFileSave());
+            EXPECT_TRUE(notifier.messages.empty());
+            EXPECT_FALSE(document.isModified());
+            EXPECT_EQ(filesIn(disk.path(QString())), files);
+            EXPECT_EQ(QFileInfo(link).isSymLink(), throughLink);
+            CNodes saved;
+            ASSERT_TRUE(saved.load(project));
+            EXPECT_EQ(saved.node(0)->node_id, QStringLiteral("SAVE%1").arg(save));
+        }
+
+        // A save that fails on the way keeps the backup, with the old bytes.
+        const QByteArray oldBytes = test::readBytes(project);
+        class FailingCommitWriter final : public AtomicFileWriter {
+        public:
+            bool commit() override { return false; }
+        } writer;
+        EXPECT_FALSE(document.data()->save(opened, writer));
+        EXPECT_EQ(test::readBytes(project), oldBytes);
+        EXPECT_EQ(test::readBytes(disk.path(QStringLiteral("p.bak"))), oldBytes);
+        EXPECT_FALSE(QFile::exists(disk.path(QStringLiteral("linked.bak"))));
+        EXPECT_EQ(notifier.messages, std::vector<QString>{kUnableToCreateFile});
     }
-
-    // A save that fails on the way keeps the backup, with the old bytes.
-    const QByteArray oldBytes = test::readBytes(project);
-    class FailingCommitWriter final : public AtomicFileWriter {
-    public:
-        bool commit() override { return false; }
-    } writer;
-    EXPECT_FALSE(document.data()->save(project, writer));
-    EXPECT_EQ(test::readBytes(project), oldBytes);
-    EXPECT_EQ(test::readBytes(disk.path(QStringLiteral("p.bak"))), oldBytes);
-    EXPECT_EQ(notifier.messages, std::vector<QString>{kUnableToCreateFile});
 }
 
 TEST_F(FullDisk, ExportKeepsTheOldFileAndShowsTheMessage) {

@@ -174,6 +174,9 @@ TEST_F(InputFormat, ImportCases) {
     const std::string twoOfThree = std::string("2\r\n") + r1 + "\r\n" + r2 + "\r\n" + r3 + "\r\n";
     const std::string older = std::string("35.5\r\n2\r\n") + "N1 630 25 10000 2 ST 10 300 BC_UNLIM 0 NO 0 0 0 0\r\n" +
                               "N2 630 25 10000 2 WT 10 200 CR 0 NO 0 0 0 0\r\n";
+    const std::string hexDiameter = "1\r\nN1 0.1013 0x145 16 5000 5 ST 10 300 BC_UNLIM 0 NO 0 0 0 0\r\n";
+    const std::string exponentBends = "1\r\nN1 0.1013 325 16 5000 5e1 ST 10 300 BC_UNLIM 0 NO 0 0 0 0\r\n";
+    const std::string fifteenItems = "1\r\nN1 325 16 5000 5 ST 10 300 BC_UNLIM 0 NO 0 0 0 0\r\n";
     const std::string tooLong = std::string("1\r\nN1234567890ABCD 0.1013 630 25 10000 2 ST 10 300 BC_UNLIM 0 NO 0 0 0 0\r\n");
     const ImportCase cases[] = {
         {"count 3, two records", three.c_str(), false, 1, 20.0},
@@ -181,6 +184,9 @@ TEST_F(InputFormat, ImportCases) {
         {"older layout", older.c_str(), true, 3, 35.5},
         {"empty file", "", false, 1, 7.0},
         {"text item over 14 characters", tooLong.c_str(), false, 1, 20.0},
+        {"0x145 as the diameter", hexDiameter.c_str(), false, 1, 20.0},
+        {"5e1 as the bends", exponentBends.c_str(), false, 1, 20.0},
+        {"a record of 15 items", fifteenItems.c_str(), true, 2, 20.0},
         {"count 0", "0\r\n", true, 1, 20.0},
     };
     for (const ImportCase& c : cases) {
@@ -289,27 +295,48 @@ TEST(RecordReading, AnyWhitespaceSeparatesItems) {
     }
 }
 
-// An item is a number only in the decimal form: a hexadecimal or spelt-out
-// real converts no more than "325abc" does, and so shifts the record in the
-// same way instead of reading as 325 or as infinity.
-TEST(RecordReading, OnlyDecimalItemsAreNumbers) {
-    const auto record = [](const char* diameter) {
-        return QStringLiteral("N1 0.1013 %1 25 10000 2 ST 10 300 BC_LIM 100 YES 50 12 BS 700")
-            .arg(QLatin1String(diameter));
+// The number of items tells the layout, and every item of it must be what
+// it stands for: an item is a number only when the whole word is a decimal
+// number of its kind. A record with one item that is not fails, in either
+// layout, and leaves the node as it was, instead of reading shifted by one
+// item ("0x145" as the diameter gave D = 0.1013, the ambient pressure).
+TEST(RecordReading, AnItemThatIsNotWhollyANumberFailsTheRecord) {
+    struct Layout {
+        const char* name;
+        const char* record;
+        double ambientPressure;
     };
-    CNode notANumber;
-    ASSERT_TRUE(notANumber.readFromString(record("325abc")));
-    ASSERT_NE(notANumber.external_diameter, 325.0);
-    for (const char* diameter : {"0x145", "0X145", "0x1.45p8", "infinity", "INF", "nan(1)", "1e400"}) {
-        CNode node;
-        ASSERT_TRUE(node.readFromString(record(diameter))) << diameter;
-        EXPECT_EQ(node.toString(), notANumber.toString()) << diameter;
-    }
-    for (const char* diameter : {"325", "3.25e2", "+325.", ".325E3"}) {
-        CNode node;
-        ASSERT_TRUE(node.readFromString(record(diameter))) << diameter;
-        EXPECT_EQ(node.external_diameter, 325.0) << diameter;
-        EXPECT_EQ(node.distance_to_target, 700.0) << diameter;
+    const Layout layouts[] = {
+        {"16 items", "N1 0.1013 %1 16 5000 %2 ST 10 300 BC_LIM 100 YES 50 12 BS 700", 0.1013},
+        {"15 items", "N1 %1 16 5000 %2 ST 10 300 BC_LIM 100 YES 50 12 BS 700", 0.1013},
+        {"16 items, own ambient pressure", "N1 0.25 %1 16 5000 %2 ST 10 300 BC_LIM 100 YES 50 12 BS 700", 0.25},
+    };
+    const auto record = [](const Layout& layout, const char* diameter, const char* bends) {
+        return QString::fromLatin1(layout.record).arg(QLatin1String(diameter), QLatin1String(bends));
+    };
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        for (const char* diameter : {"0x145", "0X145", "0x1.45p8", "325abc", "3,25", "infinity", "INF", "nan(1)",
+                                     "1e400"}) {
+            CNode node;
+            node.node_id = QStringLiteral("KEPT");
+            EXPECT_FALSE(node.readFromString(record(layout, diameter, "5"))) << diameter;
+            EXPECT_EQ(node.node_id, QStringLiteral("KEPT")) << diameter;
+        }
+        for (const char* bends : {"5e1", "5.0", "0x5", "5abc", "2147483648"}) {
+            CNode node;
+            EXPECT_FALSE(node.readFromString(record(layout, "325", bends))) << bends;
+        }
+        for (const char* diameter : {"325", "3.25e2", "+325.", ".325E3"}) {
+            CNode node;
+            ASSERT_TRUE(node.readFromString(record(layout, diameter, "+5"))) << diameter;
+            EXPECT_EQ(node.ambient_pressure, layout.ambientPressure) << diameter;
+            EXPECT_EQ(node.external_diameter, 325.0) << diameter;
+            EXPECT_EQ(node.wall_thickness, 16.0) << diameter;
+            EXPECT_EQ(node.length, 5000.0) << diameter;
+            EXPECT_EQ(node.number_of_bends, 5) << diameter;
+            EXPECT_EQ(node.distance_to_target, 700.0) << diameter;
+        }
     }
 }
 

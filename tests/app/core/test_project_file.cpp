@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <clocale>
 #include <cmath>
 #include <functional>
@@ -196,6 +197,11 @@ TEST_F(ProjectFile, LoadCases) {
     const std::string v1 = projectXml("version=\"1\"", node);
     const std::string v09 = projectXml("version=\"0.9\"", node);
     const std::string vMissing = projectXml("", node);
+    const std::string vEmpty = projectXml("version=\"\"", node);
+    const std::string vBlank = projectXml("version=\" 1\"", node);
+    const std::string vPlus = projectXml("version=\"+1\"", node);
+    const std::string vZero = projectXml("version=\"01\"", node);
+    const std::string noProject = "<?xml version=\"1.0\"?><projekt version=\"1\"/>";
     const std::string v2 = projectXml("version=\"2\"", node);
     const std::string v10 = projectXml("version=\"10\"", node + withAmbient);
     const std::string failing = projectXml("version=\"1\"", node + noThrust);
@@ -224,8 +230,13 @@ TEST_F(ProjectFile, LoadCases) {
              EXPECT_TRUE(n.graphicData(1).points.empty());
              EXPECT_TRUE(n.graphicData(2).points.empty()) << "counts that differ leave the curve empty";
          }},
-        {"version 0.9", v09.c_str(), true, 0, nullptr},
-        {"version missing", vMissing.c_str(), true, 0, nullptr},
+        {"version 0.9", v09.c_str(), false, 0, nullptr},
+        {"version missing", vMissing.c_str(), false, 0, nullptr},
+        {"version empty", vEmpty.c_str(), false, 0, nullptr},
+        {"version with a blank before it", vBlank.c_str(), false, 0, nullptr},
+        {"version with a plus sign", vPlus.c_str(), false, 0, nullptr},
+        {"version with a leading zero", vZero.c_str(), false, 0, nullptr},
+        {"no project element", noProject.c_str(), false, 0, nullptr},
         {"version 2", v2.c_str(), true, 1, nullptr},
         {"version 10", v10.c_str(), true, 2,
          [](const CNodes& nodes) { EXPECT_EQ(nodes.node(1)->ambient_pressure, 0.25); }},
@@ -356,6 +367,66 @@ TEST_F(ProjectFile, SampleProjectAndWrittenFilesLoadAsSaved) {
     EXPECT_TRUE(std::isnan(back.node(4)->thrust.jet_velocity));
 }
 
+// A curve value is read as the other number fields are: one that is not
+// wholly a decimal real fails the load instead of reading as another number
+// ("0x10" as 16, "1,6" as 1, 400 digits as inf). The counts of x and y still
+// agree, so that only the value decides.
+TEST_F(ProjectFile, ACurveValueThatIsNotWhollyANumberFailsTheLoad) {
+    const auto curveNode = [](const std::string& abscissa, const std::string& ordinate) {
+        return std::string("<node node_id=\"C1\"><results><graphics><graphic><abscissa>") + abscissa +
+               "</abscissa><ordinate>" + ordinate +
+               "</ordinate></graphic></graphics><jet_thrust/><jet_impact/></results></node>";
+    };
+    const std::string fourHundredDigits(400, '1');
+    for (const std::string& word : {std::string("0x10"), std::string("1,6"), std::string("16abc"), fourHundredDigits,
+                                    std::string("1e400"), std::string("infinity"), std::string("1.6d0"),
+                                    std::string("0.123+100"), std::string("-")}) {
+        for (const bool inOrdinate : {false, true}) {
+            const std::string values = "1.000000 " + word;
+            const std::string xml = projectXml("version=\"1\"", curveNode(inOrdinate ? "1.000000 2.000000" : values,
+                                                                           inOrdinate ? values : "3.000000 4.000000"));
+            ASSERT_TRUE(test::writeBytes(path("curve.halvoprj"), QByteArray::fromStdString(xml)));
+            CNodes nodes;
+            EXPECT_FALSE(nodes.load(path("curve.halvoprj"))) << word << (inOrdinate ? " as y" : " as x");
+            EXPECT_EQ(nodes.size(), 0) << word;
+        }
+    }
+
+    const struct {
+        const char* abscissa;
+        std::vector<PointF> points;
+    } readable[] = {
+        {"16.000000 -1.600000", {{16.0, 3.0}, {-1.6, 4.0}}},
+        {"\n\t\t16\t 1.6e1\r\n", {{16.0, 3.0}, {16.0, 4.0}}},
+        {"inf -inf", {{std::numeric_limits<double>::infinity(), 3.0}, {-std::numeric_limits<double>::infinity(), 4.0}}},
+    };
+    for (const auto& c : readable) {
+        const std::string xml = projectXml("version=\"1\"", curveNode(c.abscissa, "3 4"));
+        ASSERT_TRUE(test::writeBytes(path("curve.halvoprj"), QByteArray::fromStdString(xml)));
+        CNodes nodes;
+        ASSERT_TRUE(nodes.load(path("curve.halvoprj"))) << c.abscissa;
+        EXPECT_EQ(nodes.node(0)->graphicData(0).points, c.points) << c.abscissa;
+    }
+}
+
+// Curves of every size of value the program writes load back to the same bytes.
+TEST_F(ProjectFile, WrittenCurvesLoadAndSaveToTheSameBytes) {
+    CNodes nodes = projectOfEveryKind();
+    const double inf = std::numeric_limits<double>::infinity();
+    nodes.node(0)->graphicData(GT_JET_SHAPE).points = {{std::numeric_limits<double>::max(), -1e300},
+                                                      {inf, -inf},
+                                                      {std::numeric_limits<double>::quiet_NaN(), -0.0},
+                                                      {123456789.123456789, -0.0000005}};
+    ASSERT_TRUE(nodes.save(path("curves.halvoprj")));
+    CNodes loaded;
+    ASSERT_TRUE(loaded.load(path("curves.halvoprj")));
+    ASSERT_EQ(loaded.node(0)->graphicData(GT_JET_SHAPE).points.size(), 4u);
+    ASSERT_TRUE(loaded.save(path("again.halvoprj")));
+    const QRegularExpression uids(QStringLiteral("uid=\"\\d+\""));
+    EXPECT_EQ(QString::fromUtf8(test::readBytes(path("curves.halvoprj"))).replace(uids, QString()),
+              QString::fromUtf8(test::readBytes(path("again.halvoprj"))).replace(uids, QString()));
+}
+
 TEST_F(ProjectFile, TinyCurveValueIsStoredAsZero) {
     CNodes nodes;
     nodes.push_back(limitedNode());
@@ -392,18 +463,20 @@ TEST_F(ProjectFile, BackupIsMadeOnlyFromAReadableFileAndNeverReplaced) {
     EXPECT_FALSE(QFile::exists(backup));
 }
 
-// The backup is a second name of the project file, so it needs no room; a
-// project reached through a symbolic link gets a copy, which keeps the old
-// bytes when the save writes through the link.
-TEST_F(ProjectFile, BackupIsASecondNameOfTheFileOrACopyOfALinkedOne) {
-    const auto inode = [](const QString& file) {
-        struct stat status {};
-        return ::lstat(QFile::encodeName(file).constData(), &status) == 0 ? status.st_ino : ino_t{0};
-    };
+ino_t inodeOf(const QString& file) {
+    struct stat status {};
+    return ::lstat(QFile::encodeName(file).constData(), &status) == 0 ? status.st_ino : ino_t{0};
+}
+
+// The backup is a second name of the file the save replaces, so it needs no
+// room. A project reached through a symbolic link is saved into the file the
+// link leads to, the link kept: its backup is a second name of that file,
+// beside it.
+TEST_F(ProjectFile, BackupIsASecondNameOfTheFileTheSaveReplaces) {
     ASSERT_TRUE(test::writeBytes(path("p.halvoprj"), "old project"));
     const QString backup = createBackupFile(path("p.halvoprj"));
     ASSERT_EQ(backup, path("p.bak"));
-    EXPECT_EQ(inode(backup), inode(path("p.halvoprj")));
+    EXPECT_EQ(inodeOf(backup), inodeOf(path("p.halvoprj")));
     EXPECT_EQ(test::readBytes(backup), QByteArray("old project"));
     removeBackupFile(backup);
     EXPECT_EQ(test::readBytes(path("p.halvoprj")), QByteArray("old project"));
@@ -412,13 +485,57 @@ TEST_F(ProjectFile, BackupIsASecondNameOfTheFileOrACopyOfALinkedOne) {
     CNodes old = projectOfEveryKind();
     ASSERT_TRUE(old.save(path("target/real.halvoprj")));
     const QByteArray oldBytes = test::readBytes(path("target/real.halvoprj"));
-    ASSERT_TRUE(QFile::link(path("target/real.halvoprj"), path("linked.halvoprj")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("target/real.halvoprj"), path("linked.halvoprj")));  // a relative link
     const QString linkedBackup = createBackupFile(path("linked.halvoprj"));
-    ASSERT_EQ(linkedBackup, path("linked.bak"));
-    EXPECT_FALSE(QFileInfo(linkedBackup).isSymLink());
-    EXPECT_NE(inode(linkedBackup), inode(path("target/real.halvoprj")));
-    ASSERT_TRUE(test::writeBytes(path("target/real.halvoprj"), "new project"));
-    EXPECT_EQ(test::readBytes(linkedBackup), oldBytes);
+    ASSERT_EQ(linkedBackup, QFileInfo(path("target/real.bak")).canonicalFilePath());
+    EXPECT_EQ(inodeOf(linkedBackup), inodeOf(path("target/real.halvoprj")));
+    EXPECT_FALSE(QFile::exists(path("linked.bak")));
+    EXPECT_EQ(QFileInfo(path("linked.halvoprj")).symLinkTarget(), QFileInfo(path("target/real.halvoprj")).filePath());
+    removeBackupFile(linkedBackup);
+
+    // Saved through the link: the link stays, the file it leads to has the new
+    // project, and no backup is left on either side.
+    CNodes changed = projectOfEveryKind();
+    changed.node(0)->node_id = QStringLiteral("NEW");
+    ASSERT_TRUE(changed.save(path("linked.halvoprj")));
+    EXPECT_TRUE(QFileInfo(path("linked.halvoprj")).isSymLink());
+    CNodes back;
+    ASSERT_TRUE(back.load(path("target/real.halvoprj")));
+    EXPECT_EQ(back.node(0)->node_id, QStringLiteral("NEW"));
+    EXPECT_NE(test::readBytes(path("target/real.halvoprj")), oldBytes);
+    EXPECT_EQ(QDir(path("target")).entryList(QDir::Files), QStringList{QStringLiteral("real.halvoprj")});
+    EXPECT_FALSE(QFile::exists(path("linked.bak")));
+}
+
+// A file system without hard links: the backup is a copy of the file the
+// save replaces, with the old bytes, which it keeps when the save writes
+// the new file.
+TEST_F(ProjectFile, BackupIsACopyWhereTheFileSystemHasNoHardLinks) {
+    const auto noHardLinks = [](const QString&, const QString&) {
+        errno = EPERM;
+        return false;
+    };
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("target")));
+    ASSERT_TRUE(test::writeBytes(path("target/real.halvoprj"), "old project"));
+    ASSERT_TRUE(QFile::link(path("target/real.halvoprj"), path("linked.halvoprj")));
+    const struct {
+        const char* opened;
+        const char* backup;
+    } cases[] = {{"target/real.halvoprj", "target/real.bak"}, {"linked.halvoprj", "target/real.bak"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opened);
+        const QString backup = createBackupFile(path(c.opened), noHardLinks);
+        ASSERT_EQ(QFileInfo(backup).canonicalFilePath(), QFileInfo(path(c.backup)).canonicalFilePath());
+        EXPECT_NE(inodeOf(backup), inodeOf(path("target/real.halvoprj"))) << "a copy";
+        EXPECT_FALSE(QFileInfo(backup).isSymLink());
+        ASSERT_TRUE(test::writeBytes(path("target/real.halvoprj"), "new project"));
+        EXPECT_EQ(test::readBytes(backup), QByteArray("old project"));
+        EXPECT_EQ(createBackupFile(path(c.opened), noHardLinks), QString()) << "an existing backup is kept";
+        removeBackupFile(backup);
+        EXPECT_FALSE(QFile::exists(backup));
+        ASSERT_TRUE(test::writeBytes(path("target/real.halvoprj"), "old project"));
+    }
+    EXPECT_TRUE(QFileInfo(path("linked.halvoprj")).isSymLink());
 }
 
 TEST_F(ProjectFile, ExistingBackupIsLeftAloneAndTheSaveStillAtomic) {

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "app/core/calc_link.h"
 #include "app/core/halvo_doc.h"
@@ -222,8 +224,20 @@ TEST_F(StartUpDocumentTest, ADamagedProjectLeavesAnEmptyUntitledProject)
     misspelt.replace("<number_of_bends>1</number_of_bends>", "<number_of_bends>5e1</number_of_bends>");
     ASSERT_NE(misspelt, whole);
     const QString misspeltNumber = fileWith(misspelt, QStringLiteral("bends.halvoprj"));
+    // Versions below the first one: no project to open as an empty one and erase on the next save.
+    std::vector<std::pair<QString, QByteArray>> misspeltVersions;
+    for (const char* version : {" 1", "+1", "01", ""}) {
+        QByteArray spelt = whole;
+        spelt.replace("version=\"1\"", QByteArray("version=\"") + version + '"');
+        ASSERT_NE(spelt, whole);
+        const QString name = QStringLiteral("version%1.halvoprj").arg(misspeltVersions.size());
+        misspeltVersions.emplace_back(fileWith(spelt, name), spelt);
+    }
+    QStringList damaged{truncated, notXml, missing, misspeltNumber};
+    for (const auto& [path, bytes] : misspeltVersions)
+        damaged << path;
 
-    for (const QString& path : {truncated, notXml, missing, misspeltNumber}) {
+    for (const QString& path : damaged) {
         notifier.messages.clear();
         document.setModifiedFlag(true);
         EXPECT_FALSE(document.open_HALVOPRJ_File(path)) << qPrintable(path);
@@ -237,6 +251,8 @@ TEST_F(StartUpDocumentTest, ADamagedProjectLeavesAnEmptyUntitledProject)
         EXPECT_FALSE(document.isModified());
     }
     EXPECT_EQ(test::readBytes(truncated), whole.left(whole.size() / 2));
+    for (const auto& [path, bytes] : misspeltVersions)
+        EXPECT_EQ(test::readBytes(path), bytes) << qPrintable(path);
     EXPECT_FALSE(QFile::exists(missing));
 }
 

@@ -305,7 +305,10 @@ protected:
         const QPoint name = list().visualRect(list().model()->index(row, 0)).center();
         QTest::mouseClick(list().viewport(), Qt::LeftButton, Qt::NoModifier, name);
         QTest::keyClick(&list(), Qt::Key_F2);
-        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        // However busy the machine, the rename opens once the double-click time is over.
+        QTest::qWait(QApplication::doubleClickInterval());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return openEditor() != nullptr; }, kDialogDeadlineMs))
+            << "the slow click opened no rename";
         typeInEditor(text);
     }
     // The editor of the current row (a closed one may not be deleted yet).

@@ -183,6 +183,43 @@ TEST_F(NodeListControl, F2DuringASlowClickOpensOneRename)
     EXPECT_EQ(warnings.warnings().join(u'\n').toStdString(), "");
 }
 
+// The rows rebuilt between a slow click on the selected name and the end of
+// the double-click time: the rename has no name left to open on, and opens
+// nothing, quietly; the next slow click renames again.
+TEST_F(NodeListControl, ASlowClickOnRowsRebuiltInTheMeantimeOpensNoRename)
+{
+    struct Rebuild {
+        const char* name;
+        std::vector<const char*> rows;
+    };
+    const Rebuild rebuilds[] = {{"the same rows", {"P1", "W1", "L1"}}, {"no rows", {}}};
+    for (const Rebuild& rebuild : rebuilds) {
+        SCOPED_TRACE(rebuild.name);
+        const test::QtWarningRecorder warnings;
+        list.setFocus();
+        list.setCurrentIndex(index(1));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, list.visualRect(index(1)).center());
+        list.removeAllRows();
+        for (const char* name : rebuild.rows)
+            list.appendRow(QString::fromLatin1(name), QStringLiteral("BC_UNLIM"), false);
+        QTest::qWait(QApplication::doubleClickInterval() + 200);
+        QApplication::processEvents();  // the delayed start is due by now, however busy the machine
+        EXPECT_EQ(list.viewport()->findChild<QLineEdit*>(), nullptr);
+        EXPECT_EQ(warnings.warnings().join(u'\n').toStdString(), "");
+        list.removeAllRows();
+        for (const char* name : {"P1", "W1", "L1"})
+            list.appendRow(QString::fromLatin1(name), QStringLiteral("BC_UNLIM"), false);
+    }
+
+    list.setCurrentIndex(index(2));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, list.visualRect(index(2)).center());
+    QTest::qWait(QApplication::doubleClickInterval() + 200);
+    QApplication::processEvents();
+    ASSERT_NE(list.indexWidget(index(2)), nullptr) << "a slow click on the selected name renames it";
+    QTest::keyClick(list.indexWidget(index(2)), Qt::Key_Escape);
+    QApplication::processEvents();
+}
+
 // The rows rebuilt while a name is edited (the project changed under it): the
 // editor goes with its row, reports nothing, and the next rename works.
 TEST_F(NodeListControl, RowsRebuiltUnderARenameTakeTheEditorQuietly)
