@@ -24,11 +24,16 @@ constexpr double kMegaPascal = 1e6;
 constexpr double kUnspecifiedArea = 1e-6;       // m2: below it no area was given
 constexpr double kUnspecifiedGap = 1e-6;        // m: below it no gap was given
 constexpr double kAreaTolerance = 0.01;         // relative difference a BC_UNLIM area may have
+// How far above the pipe area the record check accepts a rupture area; an
+// area within it is the pipe area (single-precision 1.001).
+constexpr double kBoreTolerance = static_cast<double>(1.001f);
+constexpr double kSquareMm = 1e6;               // m2 to mm2, for messages
 constexpr double kLimiterGap = 30.0;            // mm, BC_LIM with a flow limiter
 constexpr double kGapOfInnerDiameter = 0.24975; // gap x pi DINT is 0.999 of the pipe area
 
 // The input error codes of the node record check.
 constexpr int kRuptureTypeInvalid = 506;
+constexpr int kRuptureAreaInvalid = 507;
 constexpr int kFlowLimiterInvalid = 508;
 constexpr int kBleedSidesInvalid = 511;
 
@@ -76,7 +81,20 @@ void listCorrection(const NodeInput& node, const char* message, const char* labe
         io::Record().X(4).text(message).text(" NODE- ").A(node.NODE, 8).text(label).D(value, 10, 3).str());
 }
 
-void correctNode(NodeInput& node, NodeWork& work) {
+// A default area that the pipe cannot carry (a crack in a wall thicker
+// than about 0.43 of the diameter) ends the run, as the record check
+// refuses it.
+int checkDefaultArea(const NodeInput& node, double pipeArea) {
+    if (node.AREA_RUP <= kBoreTolerance * pipeArea) return 0;
+    writeError(io::Record()
+                   .text(" !ERROR 507: INPUT RUPTURE AREA INVALID: NODE - " + trimmedName(node) + " A =")
+                   .F(node.AREA_RUP * kSquareMm, 10, 1)
+                   .text(" mm^2")
+                   .str());
+    return kRuptureAreaInvalid;
+}
+
+int correctNode(NodeInput& node, NodeWork& work) {
     const Rupture rupture = ruptureOf(node.RUPTYPE);
     const bool limiter = hasFlowLimiter(node.FLOLIM);
     const double ambient = kMegaPascal * node.PAMB;
@@ -107,13 +125,19 @@ void correctNode(NodeInput& node, NodeWork& work) {
     if (node.AREA_RUP < kUnspecifiedArea) {
         node.AREA_RUP = defaultArea;
         listCorrection(node, "UNSPECIFIED RUPTURE AREA IS APPLIED AS DEFAULT VALUE:", " AREA_RUP=", node.AREA_RUP);
+        if (const int code = checkDefaultArea(node, pipeArea); code != 0) return code;
     }
     if (rupture == Rupture::BC_UNLIM && std::abs(node.AREA_RUP - defaultArea) / node.AREA_RUP > kAreaTolerance) {
         node.AREA_RUP = defaultArea;
         listCorrection(node, "FOR BC_UNLIM RUPTURE AREA IS REDEFINED AS DEFAULT VALUE:", " AREA_RUP=",
                        node.AREA_RUP);
     }
-    if (rupture != Rupture::BC_LIM) return;
+    if (rupture != Rupture::BC_LIM) {
+        // A rupture opens at most the pipe's flow area: an area above it by
+        // no more than the record check accepts is the pipe area.
+        if (node.AREA_RUP > pipeArea && node.AREA_RUP <= kBoreTolerance * pipeArea) node.AREA_RUP = pipeArea;
+        return 0;
+    }
     if (node.GAP_RP_LM < kUnspecifiedGap) {
         node.GAP_RP_LM = defaultGap;
         listCorrection(node, "UNSPECIFIED PIPE ENDS GAP FOR BC_LIM IS APPLIED AS DEFAULT VALUE:", " GAP_RP_LM=",
@@ -130,6 +154,7 @@ void correctNode(NodeInput& node, NodeWork& work) {
         listCorrection(node, "FOR BC_LIM WITHOUT FLOW LIMITER RUPTURE AREA IS RECALCULATED:", " AREA_RUP=",
                        node.AREA_RUP);
     }
+    return 0;
 }
 
 }  // namespace
@@ -137,7 +162,7 @@ void correctNode(NodeInput& node, NodeWork& work) {
 int correctInputs(RunContext& run) {
     for (std::size_t i = 0; i < run.input.size(); ++i) {
         if (const int code = checkKeywords(run.input[i]); code != 0) return code;
-        correctNode(run.input[i], run.work[i]);
+        if (const int code = correctNode(run.input[i], run.work[i]); code != 0) return code;
     }
     return 0;
 }

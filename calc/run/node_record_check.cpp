@@ -81,6 +81,9 @@ CheckResult checkNode(CheckedNode& n, NodeRecordMessages& say, int unit) {
         r.warning = 1102;
         say.singleValue(1102, 0, n.area * 1.0e6);
     }
+    // A crack's default area exceeds the pipe area in a wall thicker than
+    // about 0.43 of the diameter.
+    if (n.area > kAreaTolerance * n.pipeArea) return say.singleValue(507, 0, n.area * 1.0e6), fail(507);
     if (n.limiter != "NO") {
         if (n.rupture != "BC_LIM") return say.textValue(508, n.rupture), fail(508);
         if (n.limiterArea < kTiny) return say.singleValue(509, 0, n.limiterArea * 1.0e6), fail(509);

@@ -51,6 +51,12 @@ bool namesOwnResultFile(std::string_view inputPath) {
     return false;
 }
 
+// The run's progress and error log: each line reaches the file as it is
+// written, so that a run that fills the disk leaves what fitted of it.
+bool openErrorFile() {
+    return out().openForWriting(kErrorUnit, FILECOM.FNERR, io::RecordText::Utf8, io::Flushing::Lines);
+}
+
 // Their records hold the input's Latin-1 texts; the files are UTF-8.
 bool createResultFile(int unit, const std::string& name) {
     return out().openForWriting(unit, name, io::RecordText::Latin1);
@@ -160,9 +166,9 @@ std::int32_t runCalculation(std::string_view path) {
     // created is reported in it.
     int ierr = code::kSuccess;
     if (!out().openForReading(kInputUnit, inputPath)) {
-        if (out().openForWriting(kErrorUnit, FILECOM.FNERR)) writeError(inputNotFoundMessage(FILECOM.FNDAT));
+        if (openErrorFile()) writeError(inputNotFoundMessage(FILECOM.FNDAT));
         ierr = code::kInputNotFound;
-    } else if (!out().openForWriting(kErrorUnit, FILECOM.FNERR)) {
+    } else if (!openErrorFile()) {
         ierr = code::kResultFileFailed;
     } else if (const auto failed = createResultFiles()) {
         writeError(resultFileFailedMessage(*failed));

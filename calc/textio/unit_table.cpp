@@ -106,7 +106,7 @@ bool UnitTable::openForReading(int unit, const std::string& path) {
     return true;
 }
 
-bool UnitTable::openForWriting(int unit, const std::string& path, RecordText records) {
+bool UnitTable::openForWriting(int unit, const std::string& path, RecordText records, Flushing flushing) {
     close(unit);
     closedAfterFailure_.erase(unit);
     if (!noOtherFileAt(path)) return false;
@@ -120,11 +120,17 @@ bool UnitTable::openForWriting(int unit, const std::string& path, RecordText rec
         ::close(descriptor);
         return false;
     }
-    // Result files run to megabytes: large blocks, few system calls. The
-    // buffer is given, as glibc keeps to one of the file's block size (4 KB)
-    // when left to size its own.
-    auto buffer = std::make_unique_for_overwrite<char[]>(kOutputBufferSize);
-    if (std::setvbuf(file, buffer.get(), _IOFBF, kOutputBufferSize) != 0) buffer.reset();
+    std::unique_ptr<char[]> buffer;
+    if (flushing == Flushing::Lines) {
+        // Every line end written passes the text up to it to the file.
+        std::setvbuf(file, nullptr, _IOLBF, 0);
+    } else {
+        // Result files run to megabytes: large blocks, few system calls. The
+        // buffer is given, as glibc keeps to one of the file's block size
+        // (4 KB) when left to size its own.
+        buffer = std::make_unique_for_overwrite<char[]>(kOutputBufferSize);
+        if (std::setvbuf(file, buffer.get(), _IOFBF, kOutputBufferSize) != 0) buffer.reset();
+    }
     outputs_[unit] = Output{file, records, false, std::move(buffer)};
     return true;
 }

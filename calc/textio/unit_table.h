@@ -30,6 +30,11 @@ class KeptTextBlocks;
 // from the input file's texts are Latin-1; every file is written in UTF-8.
 enum class RecordText { Utf8, Latin1 };
 
+// How the records of an output unit reach its file: in large blocks (the
+// result files run to megabytes), or each line as soon as it is complete
+// (a log, which keeps what fitted when the disk fills).
+enum class Flushing { Blocks, Lines };
+
 class UnitTable {
 public:
     UnitTable();
@@ -43,7 +48,8 @@ public:
     // Creates the file, replacing an existing regular file. False (and nothing
     // open) when something other than a regular file stands at the path or
     // the file cannot be created.
-    bool openForWriting(int unit, const std::string& path, RecordText records = RecordText::Utf8);
+    bool openForWriting(int unit, const std::string& path, RecordText records = RecordText::Utf8,
+                        Flushing flushing = Flushing::Blocks);
     void close(int unit);
     void closeAll();
     bool isOpen(int unit) const;

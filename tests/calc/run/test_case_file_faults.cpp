@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -125,16 +126,33 @@ TEST(CaseFileFaults, AnInputNamedLikeOneOfItsResultsIsRefusedUntouched) {
     }
 }
 
-// A small tmpfs filled to its last byte, mounted for the test's lifetime.
-class FullDisk {
+// A small tmpfs, mounted for the test's lifetime; empty, or filled to its
+// last byte.
+class SmallDisk {
 public:
-    explicit FullDisk(fs::path folder) : folder_(std::move(folder)) {
+    enum class Content { Empty, Full };
+
+    SmallDisk(fs::path folder, const char* size, Content content) : folder_(std::move(folder)) {
         fs::create_directory(folder_);
-        if (::mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=64k") != 0) {
+        if (::mount("tmpfs", folder_.c_str(), "tmpfs", 0, (std::string("size=") + size).c_str()) != 0) {
             refusal_ = std::strerror(errno);
             return;
         }
         mounted_ = true;
+        if (content == Content::Full) fill();
+    }
+    ~SmallDisk() {
+        if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool mounted() const { return mounted_; }
+    const std::string& refusal() const { return refusal_; }
+    fs::path file(const std::string& name) const { return folder_ / name; }
+
+private:
+    void fill() const {
         std::FILE* filler = std::fopen(file("filler").c_str(), "wb");
         const std::string block(4096, 'x');
         while (filler != nullptr && std::fwrite(block.data(), 1, block.size(), filler) == block.size() &&
@@ -142,20 +160,16 @@ public:
         }
         if (filler != nullptr) std::fclose(filler);
     }
-    ~FullDisk() {
-        if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
 
-    bool mounted() const { return mounted_; }
-    const std::string& refusal() const { return refusal_; }
-    fs::path file(const std::string& name) const { return folder_ / name; }
-
-private:
     fs::path folder_;
     bool mounted_ = false;
     std::string refusal_;
+};
+
+// A disk of 64 KB without a free byte.
+class FullDisk : public SmallDisk {
+public:
+    explicit FullDisk(fs::path folder) : SmallDisk(std::move(folder), "64k", Content::Full) {}
 };
 
 #define SKIP_WITHOUT_FULL_DISK(disk)                                                                       \
@@ -210,6 +224,44 @@ TEST(CaseFileFaults, TheCheckWithItsErrorFileOnAFullDiskGives604) {
         if (c.errorFileOnFullDisk) fs::create_symlink(disk.file("r.ERR"), folder.file("r.ERR"));
         EXPECT_EQ(checkCase(folder.file("r.tmp").string()), c.code);
     }
+}
+
+// Forty nodes write 1.6 MB of listing and profile onto a disk of 256 KB: it
+// fills during the jet stage. The error file keeps the progress lines of
+// the run up to there, those of a whole run on a large disk, and the
+// message of the result file that could not be written.
+TEST(CaseFileFaults, ARunThatFillsTheDiskKeepsItsProgressLines) {
+    std::vector<std::string> records;
+    for (int i = 1; i <= 40; ++i) records.push_back(nodeRecord("W" + std::to_string(i), 0.1013, 325, 16, 5000, 1, "WT",
+                                                               10, 20, "BC_UNLIM", 0, "NO", 0, 0, "0", 2000));
+    const std::string input = inputFile(static_cast<int>(records.size()), records);
+
+    CaseFolder folder;
+    SmallDisk disk(folder.file("disk"), "256k", SmallDisk::Content::Empty);
+    SKIP_WITHOUT_FULL_DISK(disk);
+    writeFile(folder.file("case.dat"), input);
+    writeFile(disk.file("case.dat"), input);
+    ::testing::internal::CaptureStdout();
+    const std::int32_t onLargeDisk = runCase(folder.file("case.dat").string());
+    const std::int32_t onSmallDisk = runCase(disk.file("case.dat").string());
+    ::testing::internal::GetCapturedStdout();
+    ASSERT_EQ(onLargeDisk, 0);
+    EXPECT_EQ(onSmallDisk, 604);
+    const std::vector<std::string> wholeRun = readLines(folder.file("case.ERR"));
+    std::vector<std::string> kept = readLines(disk.file("case.ERR"));
+    ASSERT_GE(kept.size(), 2u);
+    EXPECT_EQ(kept.back().rfind(" !ERROR 604 MAIN: RESULT FILE " + disk.file("case.").string(), 0), 0u)
+        << kept.back();
+    kept.resize(kept.size() - 2);  // the message and its empty line
+    ASSERT_LT(kept.size(), wholeRun.size());
+    EXPECT_EQ(kept, std::vector<std::string>(wholeRun.begin(), wholeRun.begin() + static_cast<std::ptrdiff_t>(kept.size())));
+    // Every node's outflow stage, and the jet stages up to the full disk.
+    const auto jetLine = std::find(kept.begin(), kept.end(), " NODE- W1       STAGE-JET");
+    ASSERT_NE(jetLine, kept.end());
+    EXPECT_EQ(std::count_if(kept.begin(), jetLine, [](const std::string& line) {
+                  return line.find("STAGE-FLOW") != std::string::npos;
+              }),
+              40);
 }
 
 }  // namespace

@@ -473,29 +473,37 @@ TEST(FlashingRuns, TwoPhaseSolutionWhereTheRootLiesBeyondTheFurtherStarts) {
 // One node for each set of starts, accepted at that set (the listing gives
 // its rounds) because every start before it failed: the grid; the further
 // flow rounds 21-30 and 31-40 at the seed exponent; the exponent starts 2.0,
-// 2.5, 3.0 and 3.5; the held fraction, listed as flow round 41. A node whose
-// root has an exponent above 10 falls back although the held fraction's
-// start reaches that root. Full-bore breaks at L/D 3 and the limiter node of
-// 20 MPa above.
+// 2.5, 3.0 and 3.5; the held fraction, listed as flow round 41, bracketed
+// between vapour fraction rounds 1 and 2 and, for the coldest water whose
+// root still has an exponent below 10 (a vapour fraction of 0.094, under
+// round 1's 0.095), between rounds 0 and 1. A node whose root has an
+// exponent above 10 falls back although the held fraction's start reaches
+// that root. Full-bore breaks at L/D 3 and limiter nodes at 20 and 20.89 MPa.
 TEST(FlashingRuns, EachSetOfStartsHasANodeThatNeedsIt) {
     struct Case {
         const char* name;
         double pressure, temperature;
+        double limiterLength;  // mm, of a limiter node; 0: the full-bore break
         int K1_it, K2_it;
         double BETACR, KcrMix, flowRate;
     };
     const Case cases[] = {
-        {"GRID", 2.0, 173.0, 5, 1, 0.398, 2.494, 1032.820},   {"FLOW28", 2.0, 138.0, 28, 2, 0.128, 8.838, 1530.562},
-        {"FLOW38", 2.0, 139.0, 38, 2, 0.131, 8.527, 1521.479}, {"EXP2.0", 2.0, 146.0, 40, 2, 0.156, 6.634, 1452.667},
-        {"EXP2.5", 2.0, 145.0, 28, 1, 0.152, 6.877, 1463.110}, {"EXP3.0", 2.0, 147.0, 27, 4, 0.160, 6.400, 1441.994},
-        {"EXP3.5", 15.5, 255.0, 33, 6, 0.159, 4.739, 3518.851}, {"HELD", 20.0, 252.1, 41, 2, 0.130, 6.002, 1266.7},
-        {"FALL", 15.5, 221.0, 0, 0, 0.0, 0.0, 4935.399},
+        {"GRID", 2.0, 173.0, 0, 5, 1, 0.398, 2.494, 1032.820},
+        {"FLOW28", 2.0, 138.0, 0, 28, 2, 0.128, 8.838, 1530.562},
+        {"FLOW38", 2.0, 139.0, 0, 38, 2, 0.131, 8.527, 1521.479},
+        {"EXP2.0", 2.0, 146.0, 0, 40, 2, 0.156, 6.634, 1452.667},
+        {"EXP2.5", 2.0, 145.0, 0, 28, 1, 0.152, 6.877, 1463.110},
+        {"EXP3.0", 2.0, 147.0, 0, 27, 4, 0.160, 6.400, 1441.994},
+        {"EXP3.5", 15.5, 255.0, 0, 33, 6, 0.159, 4.739, 3518.851},
+        {"HELD", 20.0, 252.1, 1990, 41, 2, 0.130, 6.002, 1266.7},
+        {"HELD0", 20.89, 229.5, 4975, 41, 1, 0.094, 9.957, 1399.307},
+        {"FALL", 15.5, 221.0, 0, 0, 0, 0.0, 0.0, 4935.399},
     };
     std::vector<std::string> records;
     for (const Case& c : cases)
-        records.push_back(std::string(c.name) == "HELD"
-                              ? testing::nodeRecord(c.name, 0.1013, 219, 10, 1990, 0, "WT", c.pressure, c.temperature,
-                                                    "BC_LIM", 20640.3, "YES", 10000, 30, "SS", 0)
+        records.push_back(c.limiterLength > 0.0
+                              ? testing::nodeRecord(c.name, 0.1013, 219, 10, c.limiterLength, 0, "WT", c.pressure,
+                                                    c.temperature, "BC_LIM", 20640.3, "YES", 10000, 30, "SS", 0)
                               : testing::nodeRecord(c.name, 0.1013, 219, 10, 597, 0, "WT", c.pressure, c.temperature,
                                                     "BL", 31102.6, "NO", 0, 0, "0", 0));
     const RunOutput out = runNodes(records);

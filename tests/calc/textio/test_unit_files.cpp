@@ -1,6 +1,6 @@
 // Output units replace what stood at their path: a longer file is cut to
 // what the unit writes, and a new file holds only that. Their records reach
-// the file in large blocks.
+// the file in large blocks, or a log's each line as soon as it ends.
 
 #include <gtest/gtest.h>
 
@@ -41,6 +41,25 @@ TEST(UnitFiles, RecordsReachTheFileInBlocksOf256KB) {
     EXPECT_EQ(std::filesystem::file_size(path), 256u * 1024u);
     files.closeAll();
     EXPECT_EQ(std::filesystem::file_size(path), 300000u);
+}
+
+// A log keeps on disk what was written before a failure: every complete
+// line is in the file at once, a line still open only once it ends.
+TEST(UnitFiles, ALogsLinesReachTheFileAsTheyEnd) {
+    const testing::CaseFolder folder;
+    const std::filesystem::path path = folder.file("run.log");
+    UnitTable files;
+    ASSERT_TRUE(files.openForWriting(1, path.string(), RecordText::Utf8, Flushing::Lines));
+    files.writeLine(1, "first");
+    EXPECT_EQ(testing::readFile(path), "first\r\n");
+    files.writePartial(1, "sec");
+    EXPECT_EQ(testing::readFile(path), "first\r\n");
+    files.writeLine(1, "ond");
+    EXPECT_EQ(testing::readFile(path), "first\r\nsecond\r\n");
+    files.writePartial(1, "third\r\nfour");
+    EXPECT_EQ(testing::readFile(path), "first\r\nsecond\r\nthird\r\n");
+    files.closeAll();
+    EXPECT_EQ(testing::readFile(path), "first\r\nsecond\r\nthird\r\nfour");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "../run_case.h"
@@ -33,7 +34,50 @@ std::vector<std::string> warning(int code, const std::string& text) {
                     " DEFAULT PARAMETERS VALUES WILL BE USED"};
 }
 
-TEST(SettingsFileRuns, WarningsOfTheFileBesideTheHost) {
+// A hot water node's flashing block in the listing: the two lines before
+// its heading and the node's row.
+struct FlashingLines {
+    std::string notConverged, title, row;
+};
+
+FlashingLines flashingLinesOfRun(const std::string& settings, const std::string& record) {
+    const std::filesystem::path ini = hostSettingsFile();
+    writeFile(ini, settings);
+    CaseFolder folder;
+    writeFile(folder.file("case.dat"), inputFile(1, {record}));
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(runCase(folder.file("case.dat").string()), 0);
+    ::testing::internal::GetCapturedStdout();
+    std::filesystem::remove(ini);
+    const std::vector<std::string> lis = readLines(folder.file("case.LIS"));
+    const auto heading = std::find(lis.begin(), lis.end(), "    NODE   DPFLASH    BETACR  STMDRYCR  ISENTRCR K1_it K2_it");
+    if (heading - lis.begin() < 2 || heading == lis.end() || heading + 1 == lis.end()) return {};
+    return {*(heading - 2), *(heading - 1), *(heading + 1)};
+}
+
+// Water far below saturation (20.89 MPa, 224 degC, L/D 100) whose root the
+// further starts find within 100 iterations. At the floor of 10 iterations
+// every start fails, and so does every solve of the system with its vapour
+// fraction held: they stop at the limit, short of a solution, so the held
+// fraction is never bracketed and the node falls back to the
+// noncompressible solution. A point the solver did not converge to would
+// give a bracket from residuals of no solution.
+void heldSolvesThatStopAtTheIterationLimitAreNotUsed() {
+    const std::string record = nodeRecord("Q", 0.1013, 219, 10, 19900, 0, "WT", 20.89, 224, "BL", 31102.6, "NO", 0, 0,
+                                          "0", 0);
+    const FlashingLines floor = flashingLinesOfRun("1e-4\r\n1e-4\r\n1e-4\r\n1e-4\r\n10\r\n", record);
+    EXPECT_EQ(floor.notConverged, " !!! SOLUTION FOR FLASHING WATER MODEL DOES NOT CONVERGE !!!");
+    EXPECT_EQ(floor.title.rfind("< FLASHING WATER PARAMETERS >! Calculated BetaCr or KcrMix are out of range !", 0), 0u)
+        << floor.title;
+    EXPECT_EQ(floor.row, "Q            0.881     0.000     0.000     0.000     0     0");
+    const FlashingLines usual = flashingLinesOfRun("1e-4\r\n1e-4\r\n1e-4\r\n1e-4\r\n100\r\n", record);
+    EXPECT_EQ(usual.title, "< FLASHING WATER PARAMETERS >");
+    EXPECT_EQ(usual.row, "Q            0.881     0.136     0.002     6.187    25     2");
+}
+
+// One test: its parts share the settings file beside the host.
+TEST(SettingsFileRuns, WarningsAndSolverLimitsOfTheFileBesideTheHost) {
+    heldSolvesThatStopAtTheIterationLimitAreNotUsed();
     const std::vector<std::string> none;
     struct Case {
         std::optional<std::string> content;
