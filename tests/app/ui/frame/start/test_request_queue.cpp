@@ -33,6 +33,7 @@ namespace {
 
 constexpr char kAcknowledgement = '\x06';
 constexpr char kRefusal = '\x15';
+constexpr char kHandedOver = '\x06';
 
 QByteArray importRecord(const QString& path)
 {
@@ -46,8 +47,8 @@ struct Answers {
 };
 
 // Sends every record on its own connection, `inFlight` connections at a
-// time, and collects the one-byte answers; this process keeps handling its
-// events meanwhile.
+// time, collects the one-byte answers and, as the program does, answers an
+// acknowledgement; this process keeps handling its events meanwhile.
 Answers sendAll(const QString& serverName, const std::vector<QByteArray>& records, int inFlight, int timeoutMs)
 {
     Answers answers;
@@ -62,8 +63,12 @@ Answers sendAll(const QString& serverName, const std::vector<QByteArray>& record
             char* reply = &replies[i - first];
             QObject::connect(raw, &QLocalSocket::connected, raw, [raw, record] { raw->write(record); });
             QObject::connect(raw, &QLocalSocket::readyRead, raw, [raw, reply] {
-                if (*reply == '\0')
-                    raw->read(reply, 1);
+                if (*reply != '\0' || raw->read(reply, 1) != 1)
+                    return;
+                if (*reply == kAcknowledgement) {
+                    raw->write(&kHandedOver, 1);
+                    raw->flush();
+                }
             });
             raw->connectToServer(serverName);
             sockets.push_back(std::move(socket));
@@ -138,7 +143,7 @@ TEST(RequestQueue, OnlyWellFormedRecordsAreAcknowledged)
                               : ui::SingleInstance::SendResult::NoAcknowledgement;
         EXPECT_EQ(result, c.result);
     }
-    QTest::qWait(50);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return handled.size() == 2; }, 5000));
     EXPECT_EQ(handled, (std::vector<QByteArray>{good, nothing}));
 }
 
@@ -194,7 +199,8 @@ TEST(RequestQueue, RecordsWaitWhileAModalWindowIsOpenAndAFullQueueRefuses)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     second.setProcessEnvironment(environment);
-    second.start(QStringLiteral(HALVO_PROGRAM), {QStringLiteral("-i"), QStringLiteral("/m.dat")});
+    second.start(QStringLiteral(HALVO_PROGRAM),
+                 {QStringLiteral("-i"), QStringLiteral(HALVO_SOURCE_DIR "/tests/calc/run/data/golden/golden.dat")});
     ASSERT_TRUE(second.waitForStarted());
     EXPECT_TRUE(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 20000));
     EXPECT_EQ(second.exitCode(), 1);
