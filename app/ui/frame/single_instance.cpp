@@ -265,8 +265,8 @@ void SingleInstance::takeSendersAnswer(QLocalSocket* socket, char answer)
 void SingleInstance::onDisconnected(QLocalSocket* socket)
 {
     // The sender's answer may have come right before it closed.
-    if (socket->bytesAvailable() > 0)
-        onReadyRead(socket);
+    if (acknowledgedRecordOf(socket) && socket->bytesAvailable() > 0)
+        receiveSendersAnswer(socket);
     closeConnection(socket);
 }
 
