@@ -8,8 +8,9 @@
 // instance answers an acknowledgement with a byte of its own, and only a
 // record whose sender did so is queued: a sender that gave up before it got
 // the acknowledgement, or whose byte no longer reaches the first instance,
-// leaves nothing behind, so both always agree on whether the hand-over
-// happened. Queued records are handled one at a time, after the socket's own
+// leaves nothing behind: a record its sender reported as not handed over is
+// never handled. A sender whose connection is lost before the answer tries
+// again, or takes the lock once the first instance is gone. Queued records are handled one at a time, after the socket's own
 // handler has returned and while no modal window is open, so that a burst of
 // requests never stacks message boxes.
 //
@@ -74,7 +75,9 @@ public:
         Acknowledged,
         Refused,
         NotListening,       // the first instance did not listen before the deadline
-        NoAcknowledgement,  // not handed over: no acknowledgement before the deadline, or the answer to it did not reach the first instance
+        // Not handed over: no acknowledgement before the deadline, or this
+        // process's answer to it no longer reached the first instance.
+        NoAcknowledgement,
         LockTaken,          // the first instance ended meanwhile: this process now holds the lock
     };
     // Sends a record to the first instance, waits for its acknowledgement and

@@ -192,7 +192,8 @@ TEST(ProgramHandOver, ARecordWhoseSenderGaveUpOnAPausedProgramChangesNothing)
 
     ASSERT_EQ(::kill(static_cast<pid_t>(first.processId()), SIGSTOP), 0);
     QProcess& second = home.start(importAndRemove(b));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return hasEnded(second); }, ui::SingleInstance::kSendTimeoutMs + kStartTimeoutMs));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return hasEnded(second); }, ui::SingleInstance::kSendTimeoutMs + kStartTimeoutMs));
     EXPECT_EQ(second.exitCode(), 1);
     EXPECT_EQ(ownLinesOf(second), "Halvo: the running instance did not confirm the request.\n");
     ASSERT_EQ(::kill(static_cast<pid_t>(first.processId()), SIGCONT), 0);
