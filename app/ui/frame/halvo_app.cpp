@@ -5,7 +5,9 @@
 #include <QStandardPaths>
 #include <clocale>
 #include <cstdio>
+#include <optional>
 
+#include "app/core/absolute_path.h"
 #include "app/core/copy_data_parameters.h"
 #include "app/core/file_association.h"
 #include "app/core/halvo_doc.h"
@@ -130,12 +132,24 @@ bool CHalvoApp::isAlreadyExistInstance(const core::CommandLineKeysValues& reques
     case SingleInstance::LockResult::AnotherRuns:
         break;
     }
-    const core::CopyDataParameters record = core::CopyDataParameters::fromRequest(request);
-    if (!record.fitsRecord()) {
+    if (!core::CopyDataParameters::fromRequest(request).fitsRecord()) {
         printLine("the import path is longer than 16,383 characters; nothing was sent to the running instance.");
         m_exitCode = 1;
         return true;
     }
+    core::CommandLineKeysValues handedOver = request;
+    if (request.isValid()) {
+        // The running instance reads the path in a process and a folder of its
+        // own: only the regular file's own name means the same file there.
+        const std::optional<QString> file = core::canonicalRegularFilePath(request.path);
+        if (!file) {
+            printLine("the import file is not a regular file that the running instance can open; nothing was sent.");
+            m_exitCode = 1;
+            return true;
+        }
+        handedOver.path = *file;
+    }
+    const core::CopyDataParameters record = core::CopyDataParameters::fromRequest(handedOver);
     switch (m_singleInstance->send(record.toBytes())) {
     case SingleInstance::SendResult::Acknowledged:
         return true;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -21,15 +22,21 @@
 namespace halvo::ui {
 namespace {
 
+// The first instance's answer to a record.
 constexpr char kAcknowledgement = '\x06';
 constexpr char kRefusal = '\x15';
+// The sender's answer to the acknowledgement: the record is handed over.
+constexpr char kHandedOver = '\x06';
 // How often queued records look again whether the modal window has closed.
 constexpr int kModalWaitMs = 200;
-// A peer that keeps a connection open without completing a record is dropped.
+// A peer that keeps a connection open without completing a record, or
+// without answering the acknowledgement, is dropped.
 constexpr int kReceiveTimeoutMs = 10000;
 // While connections wait, an open one that has sent nothing for this long
-// makes room for them (a sender writes its record right after connecting).
-constexpr int kIdleLimitMs = 200;
+// makes room for them. A sender writes its record right after connecting, so
+// only a peer that is really silent stays quiet this long, however busy the
+// machine; a flood of such peers still cannot hold the server for long.
+constexpr int kIdleLimitMs = 2000;
 // How often the server looks whether it is still listening.
 constexpr int kListenWatchMs = 1000;
 // How often a later instance tries again to reach a first one that does not listen yet.
@@ -116,6 +123,8 @@ bool SingleInstance::listen(std::function<void(const QByteArray&)> handler)
         m_idleWatch = new QTimer(this);
         m_idleWatch->setSingleShot(true);
         m_idleWatch->setInterval(kIdleLimitMs);
+        // Not early, or the connections it is for would not be idle long enough yet.
+        m_idleWatch->setTimerType(Qt::PreciseTimer);
         connect(m_idleWatch, &QTimer::timeout, this, &SingleInstance::takeWaitingConnections);
         m_listenWatch = new QTimer(this);
         m_listenWatch->setInterval(kListenWatchMs);
@@ -155,13 +164,13 @@ void SingleInstance::takeWaitingConnections()
         m_connections.push_back({socket, QElapsedTimer()});
         m_connections.back().opened.start();
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
-        connect(socket, &QLocalSocket::disconnected, this, [this, socket] { closeConnection(socket); });
-        QTimer::singleShot(kReceiveTimeoutMs, socket, [this, socket] { closeConnection(socket); });
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket] { onDisconnected(socket); });
+        QTimer::singleShot(kReceiveTimeoutMs, socket, [this, socket] { onReceiveTimeout(socket); });
         // What came, or that the peer left, while it waited in the queue.
         if (socket->bytesAvailable() > 0)
             onReadyRead(socket);
         if (socket->state() == QLocalSocket::UnconnectedState)
-            closeConnection(socket);
+            onDisconnected(socket);
     }
     if (m_server->hasPendingConnections() && !m_idleWatch->isActive())
         m_idleWatch->start();
@@ -181,38 +190,101 @@ void SingleInstance::closeIdleConnections()
 void SingleInstance::closeConnection(QLocalSocket* socket)
 {
     forgetConnection(socket);
+    // A record whose sender has not answered its acknowledgement goes with the connection.
+    std::erase_if(m_acknowledged, [socket](const AcknowledgedRecord& waiting) { return waiting.socket == socket; });
     disconnect(socket, nullptr, this, nullptr);
     socket->abort();
     socket->deleteLater();
-    // Room for a connection that waits in the queue.
-    QMetaObject::invokeMethod(this, &SingleInstance::takeWaitingConnections, Qt::QueuedConnection);
 }
 
 void SingleInstance::forgetConnection(QLocalSocket* socket)
 {
     std::erase_if(m_connections, [socket](const OpenConnection& connection) { return connection.socket == socket; });
+    // Room for a connection that waits in the queue.
+    QMetaObject::invokeMethod(this, &SingleInstance::takeWaitingConnections, Qt::QueuedConnection);
+}
+
+SingleInstance::AcknowledgedRecord* SingleInstance::acknowledgedRecordOf(QLocalSocket* socket)
+{
+    const auto found = std::find_if(m_acknowledged.begin(), m_acknowledged.end(),
+                                    [socket](const AcknowledgedRecord& waiting) { return waiting.socket == socket; });
+    return found == m_acknowledged.end() ? nullptr : &*found;
 }
 
 void SingleInstance::onReadyRead(QLocalSocket* socket)
+{
+    if (acknowledgedRecordOf(socket))
+        receiveSendersAnswer(socket);
+    else
+        receiveRecord(socket);
+}
+
+void SingleInstance::receiveRecord(QLocalSocket* socket)
 {
     QByteArray buffer = socket->property(kBufferProperty).toByteArray() + socket->readAll();
     if (buffer.size() < core::CopyDataParameters::size()) {
         socket->setProperty(kBufferProperty, buffer);
         return;
     }
-    // One record per connection: anything after it is not read. Answered, the
-    // connection no longer counts; it closes once the answer is out.
+    // One record per connection: more bytes before the acknowledgement make
+    // it malformed. Answered, the connection no longer counts as open; the
+    // records waiting for their sender's answer keep their places in the queue.
     socket->setProperty(kBufferProperty, QVariant());
-    disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
     forgetConnection(socket);
-    const bool taken = core::CopyDataParameters::parse(buffer) && m_queue.size() < kMaxQueuedRecords;
-    if (taken) {
-        m_queue.push_back(std::move(buffer));
+    const bool taken = core::CopyDataParameters::parse(buffer)
+        && m_queue.size() + m_acknowledged.size() < kMaxQueuedRecords;
+    if (!taken) {
+        disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
+        socket->write(&kRefusal, 1);
+        socket->flush();
+        socket->disconnectFromServer();
+        return;
+    }
+    m_acknowledged.push_back({socket, std::move(buffer)});
+    socket->write(&kAcknowledgement, 1);
+    socket->flush();
+}
+
+void SingleInstance::receiveSendersAnswer(QLocalSocket* socket)
+{
+    char answer = 0;
+    if (socket->read(&answer, 1) == 1)
+        takeSendersAnswer(socket, answer);
+}
+
+void SingleInstance::takeSendersAnswer(QLocalSocket* socket, char answer)
+{
+    AcknowledgedRecord* acknowledged = acknowledgedRecordOf(socket);
+    if (acknowledged && answer == kHandedOver) {
+        m_queue.push_back(std::move(acknowledged->record));
         m_handleTimer->start(0);
     }
-    socket->write(taken ? &kAcknowledgement : &kRefusal, 1);
-    socket->flush();
-    socket->disconnectFromServer();
+    closeConnection(socket);
+}
+
+void SingleInstance::onDisconnected(QLocalSocket* socket)
+{
+    // The sender's answer may have come right before it closed.
+    if (acknowledgedRecordOf(socket) && socket->bytesAvailable() > 0)
+        receiveSendersAnswer(socket);
+    closeConnection(socket);
+}
+
+void SingleInstance::onReceiveTimeout(QLocalSocket* socket)
+{
+    if (acknowledgedRecordOf(socket)) {
+        // Shut for reading first: from then on the sender's answer fails on
+        // its side, so it is either here already or the sender learns that
+        // nothing was handed over.
+        const int descriptor = static_cast<int>(socket->socketDescriptor());
+        ::shutdown(descriptor, SHUT_RD);
+        char answer = 0;
+        if (socket->read(&answer, 1) == 1 || ::recv(descriptor, &answer, 1, MSG_DONTWAIT) == 1) {
+            takeSendersAnswer(socket, answer);
+            return;
+        }
+    }
+    closeConnection(socket);
 }
 
 void SingleInstance::handleNextRecord()
@@ -237,35 +309,60 @@ void SingleInstance::handleNextRecord()
 
 SingleInstance::SendResult SingleInstance::send(const QByteArray& record, int timeoutMs)
 {
-    QLocalSocket socket;
     const QDeadlineTimer deadline(timeoutMs);
+    SendResult result = SendResult::NotListening;
+    while (sendOnce(record, deadline, result) == Attempt::Retry)
+        QThread::msleep(static_cast<unsigned long>(std::clamp(remainingMs(deadline), 0, kConnectRetryMs)));
+    return result;
+}
+
+SingleInstance::Attempt SingleInstance::sendOnce(const QByteArray& record, const QDeadlineTimer& deadline,
+                                                 SendResult& result)
+{
     // The first instance holds the lock from its start but listens only once
-    // its window is up: wait for it while it lives.
-    for (;;) {
-        socket.connectToServer(serverName());
-        if (socket.waitForConnected(remainingMs(deadline)))
-            break;
+    // its window is up, and a connection it ends without an answer asked
+    // nothing of it: while it lives, try again; once it is gone, take its place.
+    const auto retryOrGiveUp = [&](SendResult atDeadline) {
+        if (tryLock() == LockResult::First) {
+            result = SendResult::LockTaken;
+            return Attempt::Done;
+        }
+        result = atDeadline;
+        return deadline.hasExpired() ? Attempt::Done : Attempt::Retry;
+    };
+    QLocalSocket socket;
+    socket.connectToServer(serverName());
+    if (!socket.waitForConnected(remainingMs(deadline))) {
         socket.abort();
-        if (tryLock() == LockResult::First)
-            return SendResult::LockTaken;
-        if (deadline.hasExpired())
-            return SendResult::NotListening;
-        QThread::msleep(static_cast<unsigned long>(std::min(kConnectRetryMs, remainingMs(deadline))));
+        return retryOrGiveUp(SendResult::NotListening);
     }
+    const auto lostOrLate = [&] {
+        if (socket.state() == QLocalSocket::ConnectedState) {
+            result = SendResult::NoAcknowledgement;
+            return Attempt::Done;
+        }
+        return retryOrGiveUp(SendResult::NoAcknowledgement);
+    };
     socket.write(record);
     while (socket.bytesToWrite() > 0) {
         if (!socket.waitForBytesWritten(remainingMs(deadline)))
-            return SendResult::NoAcknowledgement;
+            return lostOrLate();
     }
     while (socket.bytesAvailable() < 1) {
         if (deadline.hasExpired() || !socket.waitForReadyRead(remainingMs(deadline)))
-            return SendResult::NoAcknowledgement;
+            return lostOrLate();
     }
     char answer = 0;
     socket.read(&answer, 1);
-    if (answer == kAcknowledgement)
-        return SendResult::Acknowledged;
-    return answer == kRefusal ? SendResult::Refused : SendResult::NoAcknowledgement;
+    if (answer == kAcknowledgement) {
+        // Handed over only when this answer reaches the first instance: once
+        // it has stopped waiting for it, the write fails.
+        const bool delivered = ::send(static_cast<int>(socket.socketDescriptor()), &kHandedOver, 1, MSG_NOSIGNAL) == 1;
+        result = delivered ? SendResult::Acknowledged : SendResult::NoAcknowledgement;
+    } else {
+        result = answer == kRefusal ? SendResult::Refused : SendResult::NoAcknowledgement;
+    }
+    return Attempt::Done;
 }
 
 }  // namespace halvo::ui

@@ -1,15 +1,18 @@
 // Hand-overs between real programs, each test in a home of its own: two
 // programs started at the same moment with an import each, a runtime folder
-// whose path is longer than a socket address may be, and a running program
+// whose path is longer than a socket address may be, a running program that
+// is paused or killed while a second start waits for its answer, and one
 // whose socket another process fills with idle connections.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -29,6 +32,8 @@ namespace {
 
 const QString kGoldenInput = QStringLiteral(HALVO_SOURCE_DIR "/tests/calc/run/data/golden/golden.dat");
 constexpr int kStartTimeoutMs = 30000;
+// A hand-over behind a flood of idle connections takes at most this long.
+constexpr qint64 kIdleFloodHandOverMs = 12000;
 
 // A home of its own for the programs a test starts; those still running at
 // the end are killed, and the home is removed.
@@ -146,6 +151,83 @@ TEST(ProgramHandOver, ARuntimeFolderLongerThanASocketAddressStillHandsOver)
     expectHandedOver(home, first, b);
 }
 
+// Whether the process holds a connected local socket (the offscreen program
+// has none of its own): a second start that reached the first's socket.
+bool holdsConnectedSocket(qint64 pid)
+{
+    std::vector<QByteArray> inodes;
+    const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(pid));
+    for (const QString& name : descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char target[64] = {};
+        const ssize_t length =
+            ::readlink(QFile::encodeName(descriptors.filePath(name)).constData(), target, sizeof target - 1);
+        const QByteArray link(target, std::max<ssize_t>(length, 0));
+        if (link.startsWith("socket:[") && link.endsWith(']'))
+            inodes.push_back(link.mid(8, link.size() - 9));
+    }
+    QFile table(QStringLiteral("/proc/net/unix"));
+    if (inodes.empty() || !table.open(QIODevice::ReadOnly))
+        return false;
+    constexpr QByteArrayView kConnected = "03";
+    for (const QByteArray& line : table.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 7 && fields[5] == kConnected
+            && std::find(inodes.begin(), inodes.end(), fields[6]) != inodes.end())
+            return true;
+    }
+    return false;
+}
+
+// A running program that is paused while a second start waits for its
+// answer: the second gives up and says so, keeps its file, and the record it
+// sent changes nothing once the first goes on.
+TEST(ProgramHandOver, ARecordWhoseSenderGaveUpOnAPausedProgramChangesNothing)
+{
+    ProgramHome home;
+    const QString a = home.inputCopy(QStringLiteral("a.dat"));
+    const QString b = home.inputCopy(QStringLiteral("b.dat"));
+    const QString c = home.inputCopy(QStringLiteral("c.dat"));
+    QProcess& first = home.start(importAndRemove(a));
+    ASSERT_TRUE(waitUntilGone(a)) << "the first program listens before its own import";
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(first.processId()), SIGSTOP), 0);
+    QProcess& second = home.start(importAndRemove(b));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return hasEnded(second); }, ui::SingleInstance::kSendTimeoutMs + kStartTimeoutMs));
+    EXPECT_EQ(second.exitCode(), 1);
+    EXPECT_EQ(ownLinesOf(second), "Halvo: the running instance did not confirm the request.\n");
+    ASSERT_EQ(::kill(static_cast<pid_t>(first.processId()), SIGCONT), 0);
+
+    // The first takes the requests in the order they came: by the time c is
+    // imported, b's record has been read.
+    expectHandedOver(home, first, c);
+    EXPECT_TRUE(QFile::exists(b)) << "imported and deleted after its sender said it was not";
+}
+
+// A running program killed while a second start is connected to it and waits
+// for its answer (as when it is busy loading a large project): the second
+// takes the lock and starts as the first, with its own import.
+TEST(ProgramHandOver, ASecondStartConnectedToAKilledProgramTakesItsPlace)
+{
+    ProgramHome home;
+    const QString a = home.inputCopy(QStringLiteral("a.dat"));
+    const QString b = home.inputCopy(QStringLiteral("b.dat"));
+    QProcess& first = home.start(importAndRemove(a));
+    ASSERT_TRUE(waitUntilGone(a)) << "the first program listens before its own import";
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(first.processId()), SIGSTOP), 0);
+    QProcess& second = home.start(importAndRemove(b));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return holdsConnectedSocket(second.processId()); }, kStartTimeoutMs))
+        << "the second start did not reach the first";
+    first.kill();
+    ASSERT_TRUE(first.waitForFinished());
+
+    EXPECT_TRUE(waitUntilGone(b)) << "the second start imports its file itself";
+    EXPECT_FALSE(hasEnded(second)) << errorsOf(second);
+    ui::SingleInstance probe(home.runtimeFolder());
+    EXPECT_EQ(probe.tryLock(), ui::SingleInstance::LockResult::AnotherRuns);
+}
+
 // Connections to a local socket that never send a byte; closed with this object.
 class IdleConnections {
 public:
@@ -231,7 +313,10 @@ TEST(ProgramHandOver, IdleConnectionsDoNotCloseTheHandOver)
     EXPECT_EQ(idle.count(), kIdleConnections);
     EXPECT_LT(openDescriptors(first.processId()), 256) << "the program keeps a few of the connections";
 
+    QElapsedTimer handOver;
+    handOver.start();
     expectHandedOver(home, first, b);
+    EXPECT_LT(handOver.elapsed(), kIdleFloodHandOverMs) << "idle connections hold the program up";
 }
 
 }  // namespace

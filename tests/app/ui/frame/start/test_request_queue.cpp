@@ -1,7 +1,8 @@
 // Requests of other instances on the single-instance socket: a well-formed
-// record is acknowledged at once and handled later, one at a time; a record
-// the first instance refuses is answered as refused, and so is one more than
-// the queue holds. A flood of thousands of requests from another process
+// record is acknowledged at once and, once its sender answered, handled
+// later, one at a time; a record the first instance refuses is answered as
+// refused, and so is one more than the queue holds; an answer that comes too
+// late fails on the sender's side. A flood of thousands of requests from another process
 // leaves the real program up and answering. A server closed on an error
 // listens again.
 
@@ -9,6 +10,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDialog>
@@ -21,6 +23,7 @@
 #include <QTimer>
 #include <QtEndian>
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <vector>
 
@@ -33,6 +36,7 @@ namespace {
 
 constexpr char kAcknowledgement = '\x06';
 constexpr char kRefusal = '\x15';
+constexpr char kHandedOver = '\x06';
 
 QByteArray importRecord(const QString& path)
 {
@@ -46,8 +50,9 @@ struct Answers {
 };
 
 // Sends every record on its own connection, `inFlight` connections at a
-// time, and collects the one-byte answers; this process keeps handling its
-// events meanwhile.
+// time, collects the one-byte answers and, as the program does, answers an
+// acknowledgement; this process keeps handling its events meanwhile. Each
+// group of `inFlight` connections waits at most `timeoutMs` for its answers.
 Answers sendAll(const QString& serverName, const std::vector<QByteArray>& records, int inFlight, int timeoutMs)
 {
     Answers answers;
@@ -62,17 +67,28 @@ Answers sendAll(const QString& serverName, const std::vector<QByteArray>& record
             char* reply = &replies[i - first];
             QObject::connect(raw, &QLocalSocket::connected, raw, [raw, record] { raw->write(record); });
             QObject::connect(raw, &QLocalSocket::readyRead, raw, [raw, reply] {
-                if (*reply == '\0')
-                    raw->read(reply, 1);
+                if (*reply != '\0' || raw->read(reply, 1) != 1)
+                    return;
+                if (*reply == kAcknowledgement) {
+                    raw->write(&kHandedOver, 1);
+                    raw->flush();
+                }
             });
             raw->connectToServer(serverName);
             sockets.push_back(std::move(socket));
         }
-        // What is still unanswered at the deadline is counted below.
-        const bool allAnswered = QTest::qWaitFor(
-            [&] { return std::none_of(replies.begin(), replies.end(), [](char c) { return c == '\0'; }); },
+        // A connection closed without an answer stays unanswered; so does
+        // what is still open at the deadline.
+        const bool allSettled = QTest::qWaitFor(
+            [&] {
+                for (std::size_t k = 0; k < replies.size(); ++k) {
+                    if (replies[k] == '\0' && sockets[k]->state() != QLocalSocket::UnconnectedState)
+                        return false;
+                }
+                return true;
+            },
             timeoutMs);
-        Q_UNUSED(allAnswered);
+        Q_UNUSED(allSettled);
         for (char reply : replies) {
             if (reply == kAcknowledgement)
                 ++answers.acknowledged;
@@ -132,13 +148,13 @@ TEST(RequestQueue, OnlyWellFormedRecordsAreAcknowledged)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Answers answers = sendAll(first.serverName(), {c.block}, 1, 1500);
+        const Answers answers = sendAll(first.serverName(), {c.block}, 1, 5000);
         const ui::SingleInstance::SendResult result = answers.acknowledged ? ui::SingleInstance::SendResult::Acknowledged
             : answers.refused ? ui::SingleInstance::SendResult::Refused
                               : ui::SingleInstance::SendResult::NoAcknowledgement;
         EXPECT_EQ(result, c.result);
     }
-    QTest::qWait(50);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return handled.size() == 2; }, 5000));
     EXPECT_EQ(handled, (std::vector<QByteArray>{good, nothing}));
 }
 
@@ -166,7 +182,7 @@ TEST(RequestQueue, RecordsAreHandledOneAtATimeAfterTheSocketHandlerReturned)
         paths.push_back(QStringLiteral("/missing/%1.dat").arg(i));
         records.push_back(importRecord(paths.back()));
     }
-    const Answers answers = sendAll(first.serverName(), records, 40, 5000);
+    const Answers answers = sendAll(first.serverName(), records, 40, 30000);
     EXPECT_EQ(answers.acknowledged, 40) << "acknowledged on arrival, before any is handled";
     EXPECT_TRUE(QTest::qWaitFor([&] { return order.size() == paths.size(); }, 10000));
     EXPECT_EQ(deepest, 1) << "a record was handled inside the handling of another";
@@ -186,7 +202,7 @@ TEST(RequestQueue, RecordsWaitWhileAModalWindowIsOpenAndAFullQueueRefuses)
     modal.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == &modal; }, 5000));
     std::vector<QByteArray> records(ui::SingleInstance::kMaxQueuedRecords, importRecord(QStringLiteral("/m.dat")));
-    EXPECT_EQ(sendAll(first.serverName(), records, 16, 5000).acknowledged,
+    EXPECT_EQ(sendAll(first.serverName(), records, 16, 30000).acknowledged,
               static_cast<int>(ui::SingleInstance::kMaxQueuedRecords));
 
     // The real program as the second instance is told so, and says so.
@@ -194,9 +210,10 @@ TEST(RequestQueue, RecordsWaitWhileAModalWindowIsOpenAndAFullQueueRefuses)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     second.setProcessEnvironment(environment);
-    second.start(QStringLiteral(HALVO_PROGRAM), {QStringLiteral("-i"), QStringLiteral("/m.dat")});
+    second.start(QStringLiteral(HALVO_PROGRAM),
+                 {QStringLiteral("-i"), QStringLiteral(HALVO_SOURCE_DIR "/tests/calc/run/data/golden/golden.dat")});
     ASSERT_TRUE(second.waitForStarted());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 60000));
     EXPECT_EQ(second.exitCode(), 1);
     EXPECT_EQ(second.readAllStandardError(), QByteArray("Halvo: the running instance refused the request.\n"));
     EXPECT_EQ(handled, 0) << "nothing is handled while a modal window is open";
@@ -204,6 +221,40 @@ TEST(RequestQueue, RecordsWaitWhileAModalWindowIsOpenAndAFullQueueRefuses)
     modal.close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return handled == static_cast<int>(ui::SingleInstance::kMaxQueuedRecords); },
                                 10000));
+}
+
+// A sender that answers the acknowledgement only after the first instance
+// stopped waiting for it (as a sender paused right then would) learns so from
+// its failed write, and the record changes nothing.
+TEST(RequestQueue, AnAnswerAfterTheFirstInstanceGaveUpFailsAndChangesNothing)
+{
+    ui::SingleInstance first(homeFolder("runtime"));
+    ASSERT_EQ(first.tryLock(), ui::SingleInstance::LockResult::First);
+    int handled = 0;
+    ASSERT_TRUE(first.listen([&](const QByteArray&) { ++handled; }));
+
+    const int sender = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    ASSERT_GE(sender, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(first.serverName());
+    ASSERT_LT(name.size(), static_cast<qsizetype>(sizeof address.sun_path));
+    std::copy(name.begin(), name.end(), address.sun_path);
+    ASSERT_EQ(::connect(sender, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const QByteArray record = importRecord(QStringLiteral("/late/answer.dat"));
+    ASSERT_EQ(::send(sender, record.constData(), static_cast<std::size_t>(record.size()), MSG_NOSIGNAL), record.size());
+    char answer = 0;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ::recv(sender, &answer, 1, MSG_DONTWAIT) == 1; }, 30000));
+    EXPECT_EQ(answer, kAcknowledgement);
+
+    // The first instance gives up on the connection: this end reads its close.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ::recv(sender, &answer, 1, MSG_DONTWAIT) == 0; }, 60000));
+    errno = 0;
+    EXPECT_EQ(::send(sender, &kHandedOver, 1, MSG_NOSIGNAL), -1);
+    EXPECT_EQ(errno, EPIPE);
+    ::close(sender);
+    QTest::qWait(100);
+    EXPECT_EQ(handled, 0);
 }
 
 // Thousands of imports of missing files, each of which shows a message box
@@ -220,17 +271,18 @@ TEST(RequestQueue, AFloodOfRequestsLeavesTheRealProgramUpAndAnswering)
     ASSERT_TRUE(program.waitForStarted());
     const QByteArray nothing = core::CopyDataParameters::fromRequest({}).toBytes();
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return sendAll(probe.serverName(), {nothing}, 1, 500).acknowledged == 1; }, 20000));
+        [&] { return sendAll(probe.serverName(), {nothing}, 1, 500).acknowledged == 1; }, 60000));
 
     std::vector<QByteArray> records;
     for (int i = 0; i < 5000; ++i)
         records.push_back(importRecord(QStringLiteral("/missing/flood %1.dat").arg(i)));
-    const Answers answers = sendAll(probe.serverName(), records, 250, 10000);
+    // Generous: the answers come within a few seconds even on a busy machine.
+    const Answers answers = sendAll(probe.serverName(), records, 250, 60000);
     EXPECT_EQ(answers.unanswered, 0);
     EXPECT_EQ(answers.acknowledged + answers.refused, 5000);
     EXPECT_GE(answers.acknowledged, 1);
     EXPECT_EQ(program.state(), QProcess::Running);
-    const Answers after = sendAll(probe.serverName(), {nothing}, 1, 5000);
+    const Answers after = sendAll(probe.serverName(), {nothing}, 1, 30000);
     EXPECT_EQ(after.acknowledged + after.refused, 1) << "the program still answers";
     EXPECT_EQ(program.state(), QProcess::Running);
 

@@ -27,6 +27,10 @@ namespace halvo::start_test {
 namespace {
 
 const QString kGoldenInput = QStringLiteral(HALVO_SOURCE_DIR "/tests/calc/run/data/golden/golden.dat");
+// How long a second start waits for a first one that is still starting.
+constexpr int kPromisedWaitMs = 20000;
+// A first window that takes this long to come up must still get the import.
+constexpr int kSlowFirstStartMs = 6000;
 
 struct ProgramRun {
     int exitCode = -1;
@@ -48,11 +52,20 @@ ProgramRun runProgram(const QStringList& arguments, const QString& workingFolder
     program.start();
     EXPECT_TRUE(program.waitForStarted());
     EXPECT_TRUE(QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; },
-                                ui::SingleInstance::kSendTimeoutMs + 20000));
+                                kPromisedWaitMs + 20000));
     return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1, program.readAllStandardError()};
 }
 
 QStringList importAndRemove(const QString& path) { return {QStringLiteral("-i"), path, QStringLiteral("-rf")}; }
+
+// A plain-text input file of one node.
+void writeOneNodeInput(const QString& path)
+{
+    QFile oneNode(path);
+    ASSERT_TRUE(oneNode.open(QIODevice::WriteOnly));
+    oneNode.write("1\n      W1     0.1013        325       16       5000     1    WT         10       20 BC_UNLIM"
+                  "          0      NO          0          0       0       1000\n");
+}
 
 // This process works in `folder` while it lives.
 class WorkingFolder {
@@ -118,11 +131,8 @@ TEST_F(FirstInstanceTest, ARelativePathNamesTheFileOfTheSendersFolder)
     const QString firstFile = firstFolder.path() + QStringLiteral("/x.dat");
     const QString secondFile = secondFolder.path() + QStringLiteral("/x.dat");
     ASSERT_TRUE(QFile::copy(kGoldenInput, firstFile));
-    QFile oneNode(secondFile);
-    ASSERT_TRUE(oneNode.open(QIODevice::WriteOnly));
-    oneNode.write("1\n      W1     0.1013        325       16       5000     1    WT         10       20 BC_UNLIM"
-                  "          0      NO          0          0       0       1000\n");
-    oneNode.close();
+    ASSERT_TRUE(QDir(secondFolder.path()).mkdir(QStringLiteral("sub")));
+    writeOneNodeInput(secondFile);
     {
         const WorkingFolder inFirstFolder(firstFolder.path());
         ASSERT_EQ(QDir::currentPath(), firstFolder.path());
@@ -142,6 +152,48 @@ TEST_F(FirstInstanceTest, ARelativePathNamesTheFileOfTheSendersFolder)
     EXPECT_TRUE(QFile::exists(firstFile));
     EXPECT_EQ(QFileInfo(firstFile).size(), QFileInfo(kGoldenInput).size());
     EXPECT_TRUE(boxes.messages.empty());
+}
+
+// A name that means another file in another process: through
+// /proc/self the running instance would read its own working folder.
+TEST_F(FirstInstanceTest, APathThroughTheSendersOwnProcessNamesTheSendersFile)
+{
+    listen();
+    QTemporaryDir firstFolder;
+    QTemporaryDir secondFolder;
+    const QString firstFile = firstFolder.path() + QStringLiteral("/x.dat");
+    const QString secondFile = secondFolder.path() + QStringLiteral("/x.dat");
+    ASSERT_TRUE(QFile::copy(kGoldenInput, firstFile));
+    writeOneNodeInput(secondFile);
+    {
+        const WorkingFolder inFirstFolder(firstFolder.path());
+        const ProgramRun second = runProgram(importAndRemove(QStringLiteral("/proc/self/cwd/x.dat")),
+                                             secondFolder.path());
+        EXPECT_EQ(second.exitCode, 0);
+        EXPECT_TRUE(second.errors.isEmpty()) << second.errors.constData();
+    }
+    EXPECT_EQ(nodeCount(), 1);
+    EXPECT_FALSE(QFile::exists(secondFile));
+    EXPECT_TRUE(QFile::exists(firstFile));
+    EXPECT_TRUE(boxes.messages.empty());
+}
+
+// What is no regular file of the sender's is not sent: a pipe (as a shell's
+// "<(cat a.dat)" gives), a folder, a file that does not exist.
+TEST_F(FirstInstanceTest, APathThatNamesNoRegularFileOfTheSendersIsNotSent)
+{
+    listen();
+    const QString missing = files.path() + QStringLiteral("/missing.dat");
+    for (const QString& path : {QStringLiteral("/dev/stdin"), QStringLiteral("/dev/fd/0"), files.path(), missing}) {
+        SCOPED_TRACE(qPrintable(path));
+        const ProgramRun second = runProgram(importAndRemove(path));
+        EXPECT_EQ(second.exitCode, 1);
+        EXPECT_EQ(second.errors, QByteArray("Halvo: the import file is not a regular file that the running instance "
+                                            "can open; nothing was sent.\n"));
+    }
+    EXPECT_EQ(blocks, 0);
+    EXPECT_TRUE(boxes.messages.empty());
+    EXPECT_FALSE(document.data());
 }
 
 TEST_F(FirstInstanceTest, ImportWithoutRemoveKeepsTheFile)
@@ -188,7 +240,7 @@ TEST_F(FirstInstanceTest, RefusedBlocksChangeNothing)
 TEST_F(FirstInstanceTest, AFirstInstanceThatListensLateStillGetsTheRequest)
 {
     const QString input = inputCopy(QStringLiteral("late.dat"));
-    QTimer::singleShot(1500, &first, [this] { listen(); });
+    QTimer::singleShot(kSlowFirstStartMs, &first, [this] { listen(); });
     const ProgramRun second = runProgram(importAndRemove(input));
     EXPECT_EQ(second.exitCode, 0);
     EXPECT_TRUE(second.errors.isEmpty()) << second.errors.constData();
@@ -203,7 +255,7 @@ TEST_F(FirstInstanceTest, NeverListeningNothingIsSentAndTheSecondStartFails)
     QElapsedTimer waited;
     waited.start();
     const ProgramRun second = runProgram(importAndRemove(input));
-    EXPECT_GE(waited.elapsed(), ui::SingleInstance::kSendTimeoutMs);
+    EXPECT_GE(waited.elapsed(), kPromisedWaitMs);
     EXPECT_EQ(second.exitCode, 1);
     EXPECT_EQ(second.errors, QByteArray("Halvo: the running instance does not take requests; nothing was sent.\n"));
     EXPECT_TRUE(QFile::exists(input));
