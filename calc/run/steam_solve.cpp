@@ -58,14 +58,15 @@ public:
           model_(limiter ? numkit::SystemFunction(models::FCNFLO1) : numkit::SystemFunction(models::FCNFLO2)),
           lambdaMax_(models::lambdaMaxOf(k)) {}
 
-    // The specified seeds first; after they fail, one start from the Fanno
-    // relation, whose solution counts only where the choked exit it assumes
-    // lies above ambient pressure. A failure of both reports the first.
+    // The specified seeds first; after they fail for lack of progress or
+    // outside the functions' domain, one start from the Fanno relation,
+    // whose solution counts only where the choked exit it assumes lies
+    // above ambient pressure. A failure of both reports the first.
     SteamSolution solve(const std::array<double, 3>& seeds) {
         const Attempt first = attempt(seeds);
         if (first.outcome == Outcome::Solved) return solution(first);
         if (first.outcome == Outcome::ResidualFailed) return residualFailure();
-        if (fannoApplies()) {
+        if (fannoApplies() && farFromTheSeeds(first)) {
             std::array<double, 3> start = seeds;
             if (!fannoInlet(seeds[0], start[0])) return residualFailure();
             const Attempt fanno = attempt(start);
@@ -114,6 +115,13 @@ private:
             a.outcome = Outcome::LeftDomain;
         }
         return a;
+    }
+
+    // A solve that made no progress or left the functions' domain; the
+    // iteration limit and a too small tolerance are the settings' faults,
+    // which another start does not mend.
+    static bool farFromTheSeeds(const Attempt& a) {
+        return a.outcome == Outcome::LeftDomain || a.kitCode == kNoProgress;
     }
 
     // The Fanno relation holds for the pipe of the model without a limiter,
