@@ -19,16 +19,6 @@ namespace {
 
 using models::FLOWCOM;
 
-// Sum of squares of the residuals at which a solve that the solver ends for
-// lack of progress has reached its root. The residuals are relative
-// balances, of order one at the seeds and exact to about 1e-16. Where the
-// exit area equals the pipe's, the continuity residual has a double root at
-// lambda2 = 1: solves that reach it make no progress in x and end at 1e-31
-// or below, while solves that stall away from a root end above 1e-4, and
-// converged solves end at about 1e-13. At 1e-20 each residual is below
-// 1e-10, so the flow rate (a simple root) is as exact as a converged one's.
-constexpr double kRootResidualNorm = 1e-20;
-
 // Evaluations of the friction parameter for the Fanno start: it depends on
 // the flow only through the Reynolds number, which the second evaluation
 // takes from the first start.
@@ -107,7 +97,7 @@ private:
         }
         const numkit::KitStatus status = numkit::lastStatus();
         if (status.type != numkit::kFatal) return a;
-        if (status.code == kNoProgress && a.fnorm <= kRootResidualNorm) return a;
+        if (stalledAtRoot(status, a.fnorm)) return a;
         if (status.code >= 1 && status.code <= kNoProgress) {
             a.outcome = Outcome::SolverFailed;
             a.kitCode = status.code;
@@ -190,6 +180,20 @@ private:
 };
 
 }  // namespace
+
+// Sum of squares of the residuals at which a solve that the solver ends for
+// lack of progress has reached its root. The residuals are relative
+// balances, of order one at the seeds and exact to about 1e-16. Where the
+// exit area equals the pipe's, the continuity residual has a double root at
+// lambda2 = 1: solves that reach it make no progress in x and end at 1e-31
+// or below, while solves that stall away from a root end above 1e-4, and
+// converged solves end at about 1e-13. At 1e-20 each residual is below
+// 1e-10, so the flow rate (a simple root) is as exact as a converged one's.
+constexpr double kRootResidualNorm = 1e-20;
+
+bool stalledAtRoot(numkit::KitStatus status, double fnorm) {
+    return status.type == numkit::kFatal && status.code == kNoProgress && fnorm <= kRootResidualNorm;
+}
 
 SteamSolution solveSteamOutflow(const SolverSettings& settings, bool limiter, double k,
                                 const std::array<double, 3>& seeds) {

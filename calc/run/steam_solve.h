@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "calc/numkit/kit_status.h"
 #include "calc/run/solver_settings.h"
 
 namespace halvo::run {
@@ -14,6 +15,10 @@ struct SteamSolution {
     std::array<double, 3> lambda{};  // lambda1, lambda2 (and lambda3 with a limiter)
     double fnorm = 0.0;            // sum of squares of the residuals at lambda
 };
+
+// True for a solve that the solver ended for lack of progress with its
+// residuals at the level of a root: a solution all the same.
+bool stalledAtRoot(numkit::KitStatus status, double fnorm);
 
 // FLOWCOM, STEAMCOM and NBLEED are set for the node's model; k is its
 // isentropic exponent, seeds the specified starting coefficients. The
