@@ -37,8 +37,7 @@ struct Exponent {
 };
 
 Exponent exponent(double k) {
-    return {k, (k - 1.0) / (k + 1.0), std::pow((k + 1.0) / 2.0, 1.0 / (k - 1.0)),
-            std::sqrt((k + 1.0) / (k - 1.0))};
+    return {k, (k - 1.0) / (k + 1.0), std::pow((k + 1.0) / 2.0, 1.0 / (k - 1.0)), lambdaMaxOf(k)};
 }
 
 // tau of an accepted lambda: at lambdaMax rounding may leave a tiny negative
@@ -182,6 +181,8 @@ double AGGGF(double X, double KAD, std::int32_t IFUNC) {
     if (IFUNC <= 15) return lambdaFrom(e, X, IFUNC);
     return IFUNC == 16 ? subsonicFromQ(X) : supersonicFromQ(e, X);
 }
+
+double lambdaMaxOf(double KAD) { return std::sqrt((KAD + 1.0) / (KAD - 1.0)); }
 
 double AGGGFQ(double lambda) {
     const Exponent e = exponent(AGGGFCOM.KAD);

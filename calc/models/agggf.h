@@ -28,6 +28,10 @@ namespace halvo::models {
 
 double AGGGF(double X, double KAD, std::int32_t IFUNC);
 
+// lambdaMax = sqrt((k+1)/(k-1)): the largest velocity coefficient that the
+// functions of lambda (codes 1-8) accept.
+double lambdaMaxOf(double KAD);
+
 // AGGGFCOM.XTARG - q(lambda) with k = AGGGFCOM.KAD: the residual of the q inversion.
 double AGGGFQ(double lambda);
 

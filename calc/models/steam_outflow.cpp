@@ -93,9 +93,9 @@ PropertyState stagnationWithViscosity() {
     return waterSteam({.phase = kSteam, .icode = kSaturationByP, .P = c.PRES0, .transport = true}, c.IUNIT);
 }
 
-// Residual 1: the friction relation of the pipe, or equal coefficients for a
-// tiny exit on which friction has no effect.
-bool frictionResidual(const PipeState& s, double& f1) {
+// The friction parameter 2k/(k+1) lambda_e L/D of the pipe, lambda_e from
+// the Reynolds number of the mean section velocity and density.
+bool pipeFrictionParameter(const PipeState& s, double& parameter) {
     const FlowCom& c = FLOWCOM;
     const Section& s1 = s.sections[0];
     const Section& s2 = s.sections[1];
@@ -105,11 +105,21 @@ bool frictionResidual(const PipeState& s, double& f1) {
     const double meanVelocity = 0.5 * (s.aCritical * s1.lambda + s.aCritical * s2.lambda);
     const double reynolds = meanVelocity * c.DINT / (stagnation.VISC / meanDensity);
     const double friction = effectiveFriction(frictionFactor(c.DINT, reynolds), c.N_BEND, c.DINT, c.LENGTH);
+    parameter = 2.0 * s.k / (s.k + 1.0) * friction * c.LENGTH / c.DINT;
+    return true;
+}
+
+// Residual 1: the friction relation of the pipe, or equal coefficients for a
+// tiny exit on which friction has no effect.
+bool frictionResidual(const PipeState& s, double& f1) {
+    const Section& s1 = s.sections[0];
+    const Section& s2 = s.sections[1];
+    double parameter = 0.0;
+    if (!pipeFrictionParameter(s, parameter)) return false;
     if (STEAMCOM.ARATIO >= kFrictionAreaRatio) {
         const double l1 = s1.lambda * s1.lambda;
         const double l2 = s2.lambda * s2.lambda;
-        f1 = 1.0 - ((1.0 / l1 - 1.0 / l2) - std::log(l2 / l1)) /
-                       (2.0 * s.k / (s.k + 1.0) * friction * c.LENGTH / c.DINT);
+        f1 = 1.0 - ((1.0 / l1 - 1.0 / l2) - std::log(l2 / l1)) / parameter;
     } else {
         f1 = 1.0 - s1.lambda / s2.lambda;
     }
@@ -154,6 +164,11 @@ bool FCNFLO2(std::span<const double> X, std::span<double> F) {
     if (!frictionResidual(s, F[0]) || !criticalExit(s, c.AC, qCritical)) return false;
     F[1] = 1.0 - s.sections[1].q * c.A2 / (qCritical * c.AC);
     return true;
+}
+
+bool frictionParameter(std::span<const double> X, double& parameter) {
+    PipeState s{};
+    return pipeState(X, 2, s) && pipeFrictionParameter(s, parameter);
 }
 
 }  // namespace halvo::models

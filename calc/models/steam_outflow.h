@@ -19,4 +19,10 @@ bool FCNFLO1(std::span<const double> X, std::span<double> F);
 // Without a flow limiter: X = lambda1, lambda2; the rupture area AC is the exit.
 bool FCNFLO2(std::span<const double> X, std::span<double> F);
 
+// The pipe's friction parameter 2k/(k+1) lambda_e L/D at X = lambda1,
+// lambda2 (lambda_e: friction factor and bends), as residual 1 of both
+// models forms it. Writes the trial point's flow rate and pipe pressures
+// into FLOWCOM as the residuals do.
+bool frictionParameter(std::span<const double> X, double& parameter);
+
 }  // namespace halvo::models

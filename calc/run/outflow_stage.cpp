@@ -13,10 +13,8 @@
 #include "calc/models/isenexp.h"
 #include "calc/models/outflow_constants.h"
 #include "calc/models/property_call.h"
-#include "calc/models/steam_outflow.h"
 #include "calc/models/water_outflow.h"
 #include "calc/numkit/kit_status.h"
-#include "calc/numkit/system_solver.h"
 #include "calc/numkit/zero_finder.h"
 #include "calc/run/file_com.h"
 #include "calc/run/flashing_listing.h"
@@ -25,6 +23,7 @@
 #include "calc/run/node_keywords.h"
 #include "calc/run/outflow_codes.h"
 #include "calc/run/stages.h"
+#include "calc/run/steam_solve.h"
 #include "calc/run/thrust_results.h"
 
 namespace halvo::run {
@@ -170,28 +169,14 @@ private:
         std::array<double, 3> guess{};
         if (const int code = steamSeeds(k, guess); code != 0) return code;
 
-        std::array<double, 3> x{};
-        double fnorm = 0.0;
-        numkit::ERSET(0, 0, 0);
-        const numkit::SystemFunction residual = limiter_ ? numkit::SystemFunction(models::FCNFLO1)
-                                                         : numkit::SystemFunction(models::FCNFLO2);
-        numkit::DNEQNF(residual, run_.settings.ERRREL, n, run_.settings.ITMAX, std::span(guess).first(n),
-                       std::span(x).first(n), fnorm);
-        if (FLOWCOM.IERRF != 0) return outflow::reportResidualFailure(limiter_ ? 1 : 2);
-        const numkit::KitStatus status = numkit::lastStatus();
-        if (status.type == numkit::kFatal) {
-            switch (status.code) {
-                case 1: writeError(outflow::kSolverIterationsText); return outflow::kSolverIterations;
-                case 2: writeError(outflow::kSolverErrRelText); return outflow::kSolverErrRel;
-                case 3: writeError(outflow::kSolverNoProgressText); return outflow::kSolverNoProgress;
-                default: break;
-            }
-        }
+        const SteamSolution solved = solveSteamOutflow(run_.settings, limiter_, k, guess);
+        if (solved.code != 0) return solved.code;
         const double aCritical = std::sqrt(2.0 * k / (k + 1.0) * models::kSteamGasConstant * FLOWCOM.TEMP0);
-        row_.FnormSolv = fnorm;
+        row_.FnormSolv = solved.fnorm;
         for (int i = 0; i < n; ++i) {
-            row_.LAM[static_cast<std::size_t>(i)] = x[static_cast<std::size_t>(i)];
-            row_.UVEL[static_cast<std::size_t>(i)] = aCritical * x[static_cast<std::size_t>(i)];
+            const auto j = static_cast<std::size_t>(i);
+            row_.LAM[j] = solved.lambda[j];
+            row_.UVEL[j] = aCritical * solved.lambda[j];
         }
         return 0;
     }
