@@ -79,6 +79,20 @@ private:
     QString m_previous;
 };
 
+// The running instance's folder, with the seven nodes in x.dat, and the
+// second start's, with one node in its own x.dat.
+struct TwoFolders {
+    TwoFolders()
+    {
+        EXPECT_TRUE(QFile::copy(kGoldenInput, firstFile));
+        writeOneNodeInput(secondFile);
+    }
+    QTemporaryDir first;
+    QTemporaryDir second;
+    const QString firstFile = first.path() + QStringLiteral("/x.dat");
+    const QString secondFile = second.path() + QStringLiteral("/x.dat");
+};
+
 // The first instance: this process, with a document and the main window.
 class FirstInstanceTest : public ::testing::Test {
 protected:
@@ -98,6 +112,12 @@ protected:
         return path;
     }
     int nodeCount() const { return document.data() ? document.data()->size() : 0; }
+    // A sender ends as soon as it has answered the acknowledgement; its record
+    // reaches the handler on a later turn of this process's event loop.
+    bool received(int count)
+    {
+        return QTest::qWaitFor([&] { return blocks >= count; }, kPromisedWaitMs) && blocks == count;
+    }
 
     MessageBoxRecorder boxes;
     QTemporaryDir files;
@@ -114,7 +134,7 @@ TEST_F(FirstInstanceTest, ImportAndRemoveIsHandedOverAndTheFileDeleted)
     const ProgramRun second = runProgram(importAndRemove(input));
     EXPECT_EQ(second.exitCode, 0);
     EXPECT_TRUE(second.errors.isEmpty()) << second.errors.constData();
-    EXPECT_EQ(blocks, 1);
+    EXPECT_TRUE(received(1));
     EXPECT_EQ(nodeCount(), 7);
     EXPECT_TRUE(document.isModified());
     EXPECT_FALSE(QFile::exists(input));
@@ -126,31 +146,27 @@ TEST_F(FirstInstanceTest, ImportAndRemoveIsHandedOverAndTheFileDeleted)
 TEST_F(FirstInstanceTest, ARelativePathNamesTheFileOfTheSendersFolder)
 {
     listen();
-    QTemporaryDir firstFolder;
-    QTemporaryDir secondFolder;
-    const QString firstFile = firstFolder.path() + QStringLiteral("/x.dat");
-    const QString secondFile = secondFolder.path() + QStringLiteral("/x.dat");
-    ASSERT_TRUE(QFile::copy(kGoldenInput, firstFile));
-    ASSERT_TRUE(QDir(secondFolder.path()).mkdir(QStringLiteral("sub")));
-    writeOneNodeInput(secondFile);
+    const TwoFolders folders;
+    ASSERT_TRUE(QDir(folders.second.path()).mkdir(QStringLiteral("sub")));
     {
-        const WorkingFolder inFirstFolder(firstFolder.path());
-        ASSERT_EQ(QDir::currentPath(), firstFolder.path());
+        const WorkingFolder inFirstFolder(folders.first.path());
+        ASSERT_EQ(QDir::currentPath(), folders.first.path());
         // First kept (through a path with a detour), then imported and deleted.
+        int sent = 0;
         for (const QStringList& arguments :
              {QStringList{QStringLiteral("--import"), QStringLiteral("./sub/../x.dat")},
               QStringList{QStringLiteral("-i"), QStringLiteral("x.dat"), QStringLiteral("-rf")}}) {
             SCOPED_TRACE(qPrintable(arguments.join(u' ')));
-            const ProgramRun second = runProgram(arguments, secondFolder.path());
+            const ProgramRun second = runProgram(arguments, folders.second.path());
             EXPECT_EQ(second.exitCode, 0);
             EXPECT_TRUE(second.errors.isEmpty()) << second.errors.constData();
+            EXPECT_TRUE(received(++sent));
         }
     }
-    EXPECT_EQ(blocks, 2);
     EXPECT_EQ(nodeCount(), 2);  // the one node of the second folder's file, twice
-    EXPECT_FALSE(QFile::exists(secondFile));
-    EXPECT_TRUE(QFile::exists(firstFile));
-    EXPECT_EQ(QFileInfo(firstFile).size(), QFileInfo(kGoldenInput).size());
+    EXPECT_FALSE(QFile::exists(folders.secondFile));
+    EXPECT_TRUE(QFile::exists(folders.firstFile));
+    EXPECT_EQ(QFileInfo(folders.firstFile).size(), QFileInfo(kGoldenInput).size());
     EXPECT_TRUE(boxes.messages.empty());
 }
 
@@ -159,22 +175,18 @@ TEST_F(FirstInstanceTest, ARelativePathNamesTheFileOfTheSendersFolder)
 TEST_F(FirstInstanceTest, APathThroughTheSendersOwnProcessNamesTheSendersFile)
 {
     listen();
-    QTemporaryDir firstFolder;
-    QTemporaryDir secondFolder;
-    const QString firstFile = firstFolder.path() + QStringLiteral("/x.dat");
-    const QString secondFile = secondFolder.path() + QStringLiteral("/x.dat");
-    ASSERT_TRUE(QFile::copy(kGoldenInput, firstFile));
-    writeOneNodeInput(secondFile);
+    const TwoFolders folders;
     {
-        const WorkingFolder inFirstFolder(firstFolder.path());
+        const WorkingFolder inFirstFolder(folders.first.path());
         const ProgramRun second = runProgram(importAndRemove(QStringLiteral("/proc/self/cwd/x.dat")),
-                                             secondFolder.path());
+                                             folders.second.path());
         EXPECT_EQ(second.exitCode, 0);
         EXPECT_TRUE(second.errors.isEmpty()) << second.errors.constData();
     }
+    EXPECT_TRUE(received(1));
     EXPECT_EQ(nodeCount(), 1);
-    EXPECT_FALSE(QFile::exists(secondFile));
-    EXPECT_TRUE(QFile::exists(firstFile));
+    EXPECT_FALSE(QFile::exists(folders.secondFile));
+    EXPECT_TRUE(QFile::exists(folders.firstFile));
     EXPECT_TRUE(boxes.messages.empty());
 }
 
@@ -201,6 +213,7 @@ TEST_F(FirstInstanceTest, ImportWithoutRemoveKeepsTheFile)
     listen();
     const QString input = inputCopy(QStringLiteral("kept.dat"));
     EXPECT_EQ(runProgram({QStringLiteral("--import"), input}).exitCode, 0);
+    EXPECT_TRUE(received(1));
     EXPECT_EQ(nodeCount(), 7);
     EXPECT_TRUE(QFile::exists(input));
 }
@@ -209,7 +222,7 @@ TEST_F(FirstInstanceTest, AProjectNameAloneSendsKindZeroWhichChangesNothing)
 {
     listen();
     EXPECT_EQ(runProgram({files.path() + QStringLiteral("/other.halvoprj")}).exitCode, 0);
-    EXPECT_EQ(blocks, 1);
+    EXPECT_TRUE(received(1));
     EXPECT_FALSE(document.data());
     EXPECT_FALSE(document.isModified());
     EXPECT_TRUE(document.needOpeningFileName().isEmpty());
@@ -244,7 +257,7 @@ TEST_F(FirstInstanceTest, AFirstInstanceThatListensLateStillGetsTheRequest)
     const ProgramRun second = runProgram(importAndRemove(input));
     EXPECT_EQ(second.exitCode, 0);
     EXPECT_TRUE(second.errors.isEmpty()) << second.errors.constData();
-    EXPECT_EQ(blocks, 1);
+    EXPECT_TRUE(received(1));
     EXPECT_EQ(nodeCount(), 7);
     EXPECT_FALSE(QFile::exists(input));
 }
