@@ -23,7 +23,11 @@ using models::FLOWCOM;
 // takes from the first start.
 constexpr int kFannoEvaluations = 2;
 
-constexpr int kNoProgress = 3;  // the kit's code: no good progress
+// The kit's codes of a fatal system solve.
+constexpr int kIterationLimit = 1;  // the iteration limit was reached
+constexpr int kErrRelTooSmall = 2;  // the tolerance cannot be met
+constexpr int kNoProgress = 3;      // no good progress
+
 constexpr int kWithLimiter = 1;
 constexpr int kWithoutLimiter = 2;
 
@@ -97,7 +101,7 @@ private:
         const numkit::KitStatus status = numkit::lastStatus();
         if (status.type != numkit::kFatal) return a;
         if (stalledAtRoot(status, a.fnorm)) return a;
-        if (status.code >= 1 && status.code <= kNoProgress) {
+        if (status.code >= kIterationLimit && status.code <= kNoProgress) {
             a.outcome = Outcome::SolverFailed;
             a.kitCode = status.code;
         } else if (leftDomain_) {
@@ -157,8 +161,8 @@ private:
             return residualFailure();
         }
         switch (a.kitCode) {
-            case 1: return written(outflow::kSolverIterationsText, outflow::kSolverIterations);
-            case 2: return written(outflow::kSolverErrRelText, outflow::kSolverErrRel);
+            case kIterationLimit: return written(outflow::kSolverIterationsText, outflow::kSolverIterations);
+            case kErrRelTooSmall: return written(outflow::kSolverErrRelText, outflow::kSolverErrRel);
             default: return written(outflow::kSolverNoProgressText, outflow::kSolverNoProgress);
         }
     }

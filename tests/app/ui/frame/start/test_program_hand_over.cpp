@@ -178,19 +178,26 @@ bool holdsConnectedSocket(qint64 pid)
     return false;
 }
 
+// A first program that has made its own import (so it listens), then paused.
+void startPausedFirst(ProgramHome& home, QProcess*& first)
+{
+    const QString a = home.inputCopy(QStringLiteral("a.dat"));
+    first = &home.start(importAndRemove(a));
+    ASSERT_TRUE(waitUntilGone(a)) << "the first program listens before its own import";
+    ASSERT_EQ(::kill(static_cast<pid_t>(first->processId()), SIGSTOP), 0);
+}
+
 // A running program that is paused while a second start waits for its
 // answer: the second gives up and says so, keeps its file, and the record it
 // sent changes nothing once the first goes on.
 TEST(ProgramHandOver, ARecordWhoseSenderGaveUpOnAPausedProgramChangesNothing)
 {
     ProgramHome home;
-    const QString a = home.inputCopy(QStringLiteral("a.dat"));
+    QProcess* paused = nullptr;
+    ASSERT_NO_FATAL_FAILURE(startPausedFirst(home, paused));
+    QProcess& first = *paused;
     const QString b = home.inputCopy(QStringLiteral("b.dat"));
     const QString c = home.inputCopy(QStringLiteral("c.dat"));
-    QProcess& first = home.start(importAndRemove(a));
-    ASSERT_TRUE(waitUntilGone(a)) << "the first program listens before its own import";
-
-    ASSERT_EQ(::kill(static_cast<pid_t>(first.processId()), SIGSTOP), 0);
     QProcess& second = home.start(importAndRemove(b));
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return hasEnded(second); }, ui::SingleInstance::kSendTimeoutMs + kStartTimeoutMs));
@@ -210,12 +217,10 @@ TEST(ProgramHandOver, ARecordWhoseSenderGaveUpOnAPausedProgramChangesNothing)
 TEST(ProgramHandOver, ASecondStartConnectedToAKilledProgramTakesItsPlace)
 {
     ProgramHome home;
-    const QString a = home.inputCopy(QStringLiteral("a.dat"));
+    QProcess* paused = nullptr;
+    ASSERT_NO_FATAL_FAILURE(startPausedFirst(home, paused));
+    QProcess& first = *paused;
     const QString b = home.inputCopy(QStringLiteral("b.dat"));
-    QProcess& first = home.start(importAndRemove(a));
-    ASSERT_TRUE(waitUntilGone(a)) << "the first program listens before its own import";
-
-    ASSERT_EQ(::kill(static_cast<pid_t>(first.processId()), SIGSTOP), 0);
     QProcess& second = home.start(importAndRemove(b));
     ASSERT_TRUE(QTest::qWaitFor([&] { return holdsConnectedSocket(second.processId()); }, kStartTimeoutMs))
         << "the second start did not reach the first";
