@@ -52,9 +52,10 @@ public:
           lambdaMax_(models::lambdaMaxOf(k)) {}
 
     // The specified seeds first; after they fail for lack of progress or
-    // outside the functions' domain, one start from the Fanno relation,
-    // whose solution counts only where the choked exit it assumes lies
-    // above ambient pressure. A failure of both reports the first.
+    // outside the functions' domain, one start from the Fanno relation. Its
+    // solution counts as the seeds' would, also where the choked exit lies
+    // below ambient pressure (the thrust results then bound that exit). A
+    // failure of both reports the first.
     SteamSolution solve(const std::array<double, 3>& seeds) {
         const Attempt first = attempt(seeds);
         if (first.outcome == Outcome::Solved) return solution(first);
@@ -64,7 +65,7 @@ public:
             if (!fannoInlet(seeds[0], start[0])) return residualFailure();
             const Attempt fanno = attempt(start);
             if (fanno.outcome == Outcome::ResidualFailed) return residualFailure();
-            if (fanno.outcome == Outcome::Solved && exitAboveAmbient(fanno.lambda[0])) return solution(fanno);
+            if (fanno.outcome == Outcome::Solved) return solution(fanno);
         }
         return failure(first);
     }
@@ -133,15 +134,6 @@ private:
             lambda1 = models::fannoInletCoefficient(parameter, pipeEnd);
         }
         return true;
-    }
-
-    // The static pressure of the critical exit at the inlet coefficient
-    // lambda1, against the ambient pressure.
-    bool exitAboveAmbient(double lambda1) const {
-        const double flowFunction = models::AGGGF(lambda1, k_, 6);
-        const double criticalPressureRatio = models::AGGGF(1.0, k_, 5);
-        const double exitPressure = FLOWCOM.PRES0 * FLOWCOM.A1 * flowFunction / FLOWCOM.AC;
-        return exitPressure * criticalPressureRatio >= FLOWCOM.PAMB;
     }
 
     SteamSolution solution(const Attempt& a) const { return {0, a.lambda, a.fnorm}; }
