@@ -10,6 +10,11 @@ namespace {
 
 constexpr std::size_t kRuleLength = 70;
 
+// Ahead of the outflow row of a steam node whose critical exit lies below
+// ambient pressure (the thrust results say how such an exit is taken).
+constexpr std::string_view kExitBelowAmbientText =
+    " !!! CRITICAL EXIT PRESSURE IS BELOW AMBIENT: FLOW RATE IS AN UPPER BOUND, THRUST HAS NO PRESSURE TERM !!!";
+
 void line(const std::string& text) { io::units().writeLine(kListingUnit, text); }
 
 void title(std::string_view text) {
@@ -83,6 +88,7 @@ void writeBleedTitle() {
 }
 
 void writeBleedRow(const NodeInput& node, const NodeWork& work) {
+    if (work.exitBelowAmbient) line(std::string(kExitBelowAmbientText));
     const OutflowRow& r = work.row;
     io::Record row;
     row.A(node.NODE, 8).F(work.DINT, 8, 3).F(node.LENGTH, 8, 1).I(node.N_BEND, 8).A(node.PHASE, 8)

@@ -36,6 +36,7 @@ struct NodeWork {
     double VEL_C = 0.0;      // m/s
     double FLOWRATE = 0.0;   // kg/s through one exit
     double TIMESS = 0.0;     // time to steady thrust, s
+    bool exitBelowAmbient = false;  // a choked steam exit whose static pressure lies below ambient
     std::string MEDIUM = std::string(8, ' ');    // "STMSUP", "STMSAT" or "WATER"
     std::string NODERUP = std::string(18, ' ');  // node name "_" rupture type, for messages
     OutflowRow row;
