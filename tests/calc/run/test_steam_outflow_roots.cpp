@@ -23,11 +23,14 @@ constexpr double kPamb = 0.1013e6;
 struct NodeOutcome {
     int code = -1;
     double flowRate = 0.0, lambda1 = 0.0, lambda2 = 0.0, exitStatic = 0.0;
+    double thrust = 0.0, thrustCoefficient = 0.0;
     std::vector<std::string> errors;
+    std::vector<std::string> bleedNotes;  // the outflow table's lines ahead of the node's row
+    std::vector<std::string> listing;
 };
 
-// Runs one node; the flow rate from the results file, the coefficients and
-// static exit pressure from the listing row.
+// Runs one node; the flow rate and thrust from the results file, the
+// coefficients and static exit pressure from the listing row.
 NodeOutcome runNode(const std::string& record) {
     CaseFolder folder;
     writeFile(folder.file("case.dat"), inputFile(1, {record}));
@@ -38,13 +41,22 @@ NodeOutcome runNode(const std::string& record) {
     const std::vector<std::string> res = readLines(folder.file("case.RES"));
     const auto thrust = std::find(res.begin(), res.end(), " TableThrust");
     EXPECT_NE(thrust, res.end());
-    if (thrust != res.end()) out.flowRate = std::stod((thrust + 1)->substr(24 + 12 * 6, 12));
-    const std::vector<std::string> lis = readLines(folder.file("case.LIS"));
+    if (thrust != res.end()) {
+        const auto value = [&](int column) { return std::stod((thrust + 1)->substr(24 + 12 * column, 12)); };
+        out.thrustCoefficient = value(1);
+        out.thrust = value(2);
+        out.flowRate = value(6);
+    }
+    out.listing = readLines(folder.file("case.LIS"));
+    const std::vector<std::string>& lis = out.listing;
     const auto bleed = std::find(lis.begin(), lis.end(), "RUPTURE BLEED PARAMETERS");
     EXPECT_NE(bleed, lis.end());
     if (bleed != lis.end()) {
+        // After the title, the rule and the header: the node's lines up to an empty one, its row last.
+        auto rowLine = bleed + 3;
+        while (rowLine + 1 != lis.end() && !(rowLine + 1)->empty()) out.bleedNotes.push_back(*rowLine++);
         std::vector<std::string> fields;
-        std::istringstream row(*(bleed + 3));
+        std::istringstream row(*rowLine);
         for (std::string field; row >> field;) fields.push_back(field);
         // From the end: FNORM, G, UC, U3, U2, U1, LAM3, LAM2, LAM1, PRESCST.
         const auto at = [&](std::size_t fromEnd) { return std::stod(fields[fields.size() - fromEnd]); };
@@ -122,21 +134,75 @@ TEST(SteamOutflowRoots, AStallAtTheResidualOfARootIsASolution) {
     }
 }
 
-// Long thin lines whose choked exit would lie below ambient pressure have no
-// solution of the model: they keep failing with the solver's code.
-TEST(SteamOutflowRoots, LinesWhoseChokedExitLiesBelowAmbientKeepFailing) {
-    const std::string records[] = {
-        nodeRecord("F", 0.1013, 57, 3, 408000, 0, "ST", 0.9, 180, "BC_UNLIM", 0, "NO", 0, 0, "0", 0),
-        nodeRecord("F", 0.1013, 57, 3, 408000, 30, "ST", 0.9, 180, "BL", 0, "NO", 0, 0, "0", 0),
+// The listing's line ahead of the outflow row of a steam node whose critical
+// exit lies below ambient pressure.
+constexpr const char* kExitBelowAmbient =
+    " !!! CRITICAL EXIT PRESSURE IS BELOW AMBIENT: FLOW RATE IS AN UPPER BOUND, THRUST HAS NO PRESSURE TERM !!!";
+
+// The force on the target from the listing's jet block, 0 without one.
+double jetForce(const std::vector<std::string>& listing) {
+    const std::string label = "    JET FORCE                      ";
+    for (const std::string& line : listing)
+        if (line.rfind(label, 0) == 0) return std::stod(line.substr(label.size()));
+    return 0.0;
+}
+
+struct ExitCase {
+    const char* why;
+    Pipe pipe;
+    double pressure, temperature;  // MPa (gauge), degC
+    const char* rupture;
+    double target;      // mm, 0 for none
+    bool belowAmbient;  // the critical exit's static pressure, by hand
+};
+
+// Long thin full-bore lines whose critical exit lies below ambient pressure
+// run with the choked flow of the hand calculation, from the seeds or from
+// the Fanno start alike. Their thrust is that of the choked flow leaving at
+// ambient pressure (flow rate times critical speed, no pressure term), never
+// negative, and so is the load on a target; the listing says so ahead of
+// the node's row. A line whose exit lies above ambient keeps its pressure
+// term and has no such line.
+TEST(SteamOutflowRoots, LinesWhoseChokedExitLiesBelowAmbientRunWithoutAPressureTerm) {
+    const ExitCase cases[] = {
+        {"solved from the seeds, thrust was -49.7 N", {57, 3, 330000, 0}, 0.4, 200, "BL", 0, true},
+        {"the same with a target", {57, 3, 330000, 0}, 0.4, 200, "BL", 2000, true},
+        {"solved from the seeds, exit at 84.5 kPa", {57, 3, 204000, 0}, 0.9, 180, "BC_UNLIM", 0, true},
+        {"solved from the seeds, exit at 69.6 kPa", {57, 3, 306000, 0}, 0.9, 180, "BC_UNLIM", 0, true},
+        {"Fanno start, ended 703", {57, 3, 408000, 0}, 0.9, 180, "BC_UNLIM", 0, true},
+        {"Fanno start with bends, ended 703", {57, 3, 408000, 30}, 0.9, 180, "BL", 0, true},
+        {"Fanno start, superheated, ended 703", {57, 3, 400000, 0}, 1, 250, "BL", 0, true},
+        {"exit above ambient", {159, 8, 1300, 30}, 4, 300, "BL", 0, false},
+        {"exit above ambient, with a target", {159, 8, 1300, 30}, 4, 300, "BL", 3000, false},
     };
-    for (const std::string& record : records) {
+    for (const ExitCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        const std::string record =
+            nodeRecord("B", 0.1013, c.pipe.diameter, c.pipe.wall, c.pipe.length, c.pipe.bends, "ST", c.pressure,
+                       c.temperature, c.rupture, 0, "NO", 0, 0, "0", c.target);
         const NodeOutcome out = runNode(record);
-        EXPECT_EQ(out.code, 703) << record;
-        ASSERT_FALSE(out.errors.empty());
-        EXPECT_EQ(out.errors.back(), " !ERROR 703 DNEQNF: ITERATION HAS NOT MADE GOOD PROGRESS");
-        // The hand calculation agrees: the critical exit falls below ambient.
-        const Pipe pipe{57, 3, 408000, 0};
-        EXPECT_LT(steamExit(pipe, 0.9e6 + kPamb, kPamb, true, 180).presCSt, kPamb);
+        EXPECT_EQ(out.code, 0) << record;
+        if (out.code != 0) continue;
+        EXPECT_FALSE(hasErrorLine(out.errors));
+
+        const double p0 = c.pressure * 1e6 + kPamb;
+        const SteamExit exit = steamExit(c.pipe, p0, kPamb, false, c.temperature);
+        ASSERT_EQ(exit.presCSt < kPamb, c.belowAmbient);
+        const double area = c.pipe.area();
+        EXPECT_NEAR(out.flowRate, exit.massFlux * area, 0.005 * out.flowRate);
+        EXPECT_NEAR(out.exitStatic, exit.presCSt, 0.005 * exit.presCSt);
+        const double momentum = exit.massFlux * area * exit.velocity;
+        const double expected = c.belowAmbient ? momentum : momentum + (exit.presCSt - kPamb) * area;
+        EXPECT_GT(out.thrust, 0.0);
+        EXPECT_NEAR(out.thrust, expected, 0.01 * expected);
+        EXPECT_NEAR(out.thrustCoefficient, expected / p0 / area, 0.01 * expected / p0 / area);
+        if (c.target > 0.0) {
+            EXPECT_NEAR(jetForce(out.listing), out.thrust, 0.01 * out.thrust);
+        }
+
+        const std::vector<std::string> notes =
+            c.belowAmbient ? std::vector<std::string>{kExitBelowAmbient} : std::vector<std::string>{};
+        EXPECT_EQ(out.bleedNotes, notes);
     }
 }
 
