@@ -1,8 +1,9 @@
 #pragma once
 // Hand calculations of the outflow models, written out independently of the
 // library: cold water by Bernoulli with the model's losses, steam through a
-// pipe with friction into a critical exit. Shared by the outflow run tests
-// and the golden-file test.
+// pipe with friction into a critical exit, or into an exit at ambient
+// pressure where the flow is not choked. Shared by the outflow run tests and
+// the golden-file test.
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,60 @@ inline SteamExit steamExit(const Pipe& pipe, double p0, double pamb, bool satura
     const double exitStatic = exitTotal * std::pow(tau(1.0), k / (k - 1.0));
     // At the critical exit G a* = k p* A.
     return {((1.0 + k) * exitStatic - pamb) / p0, exitTotal, exitStatic, aCritical, k * exitStatic / aCritical};
+}
+
+// The same pipe when its exit is not choked: the pipe end is the exit, at
+// ambient static pressure with a subsonic velocity coefficient lambda2.
+// Given lambda2, continuity and the exit pressure fix the inlet coefficient;
+// lambda2 then follows from the friction relation.
+struct UnchokedSteamExit {
+    double flowRate;  // kg/s
+    double thrust;    // N: flow rate times exit velocity, no pressure term
+};
+
+inline UnchokedSteamExit unchokedSteamExit(const Pipe& pipe, double p0, double pamb, double t) {
+    int ierr = 0;
+    const double k = models::ISENEXP(28, p0, t, ierr, kNoUnit);
+    EXPECT_EQ(ierr, 0);
+    const State stagnation = waterSteamState(2, 21, p0, t);
+    const double t0 = t + 273.0;
+    const double c = (k - 1.0) / (k + 1.0);
+    const double aCritical = std::sqrt(2.0 * k / (k + 1.0) * kGas * t0);
+    auto tau = [&](double l) { return 1.0 - c * l * l; };
+    auto q = [&](double l) { return l * std::pow(tau(l) * (k + 1.0) / 2.0, 1.0 / (k - 1.0)); };
+    auto eps = [&](double l) { return std::pow(tau(l), 1.0 / (k - 1.0)); };
+    auto pi = [&](double l) { return std::pow(tau(l), k / (k - 1.0)); };
+    auto subsonicOfQ = [&](double target) {
+        double low = 0.0, high = 1.0;
+        for (int i = 0; i < 100; ++i) {
+            const double mid = 0.5 * (low + high);
+            (q(mid) < target ? low : high) = mid;
+        }
+        return 0.5 * (low + high);
+    };
+    const double slenderness = pipe.length * kMm / pipe.dint();
+    auto inletOf = [&](double l2) { return subsonicOfQ(pamb * q(l2) / (p0 * pi(l2))); };
+    auto mismatch = [&](double l2) {
+        const double l1 = inletOf(l2);
+        const double p2 = p0 * q(l1) / q(l2);
+        const double rho1 = p0 / (kGas * t0) * eps(l1);
+        const double rho2 = p2 / (kGas * t0) * eps(l2);
+        const double reynolds = aCritical * (l1 + l2) / 2.0 * pipe.dint() * (rho1 + rho2) / 2.0 / stagnation.mu;
+        const double lambda = friction(pipe.dint(), reynolds) + 0.2f * pipe.bends / slenderness;
+        return (1.0 / (l1 * l1) - 1.0 / (l2 * l2)) - std::log(l2 * l2 / (l1 * l1)) -
+               2.0 * k / (k + 1.0) * lambda * slenderness;
+    };
+    // Too low an exit coefficient (too small a flow) needs a longer pipe
+    // than the given one.
+    double low = 1e-3, high = 1.0;
+    for (int i = 0; i < 100; ++i) {
+        const double mid = 0.5 * (low + high);
+        (mismatch(mid) > 0.0 ? low : high) = mid;
+    }
+    const double l2 = 0.5 * (low + high);
+    const double m = std::sqrt(k / kGas * std::pow(2.0 / (k + 1.0), (k + 1.0) / (k - 1.0)));
+    const double flowRate = m * p0 * pipe.area() * q(inletOf(l2)) / std::sqrt(t0);
+    return {flowRate, flowRate * aCritical * l2};
 }
 
 inline double steamThrustCoefficient(const Pipe& pipe, double p0, double pamb, bool saturated, double t) {

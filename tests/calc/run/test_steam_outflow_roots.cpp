@@ -1,8 +1,9 @@
 // Steam lines whose outflow has a solution that the solver's first path does
 // not reach: a stall at the exact root where the exit area equals the pipe's,
-// a trial step past lambdaMax, and long thin lines far from the seeds. Each
-// runs through the exported entry and is checked against the hand
-// calculation of Fanno flow with IF97 properties.
+// a trial step past lambdaMax, and long thin lines far from the seeds, also
+// where their choked exit lies below ambient pressure. Each runs through the
+// exported entry and is checked against the hand calculation of Fanno flow
+// with IF97 properties.
 
 #include <gtest/gtest.h>
 
@@ -158,11 +159,12 @@ struct ExitCase {
 
 // Long thin full-bore lines whose critical exit lies below ambient pressure
 // run with the choked flow of the hand calculation, from the seeds or from
-// the Fanno start alike. Their thrust is that of the choked flow leaving at
-// ambient pressure (flow rate times critical speed, no pressure term), never
-// negative, and so is the load on a target; the listing says so ahead of
-// the node's row. A line whose exit lies above ambient keeps its pressure
-// term and has no such line.
+// the Fanno start alike. That flow lies a little above the real, unchoked
+// one. Their thrust is that of the choked flow leaving at ambient pressure
+// (flow rate times critical speed, no pressure term): never negative, above
+// the real jet's, and so is the load on a target; the listing says so ahead
+// of the node's row. A line whose exit lies above ambient keeps its
+// pressure term and has no such line.
 TEST(SteamOutflowRoots, LinesWhoseChokedExitLiesBelowAmbientRunWithoutAPressureTerm) {
     const ExitCase cases[] = {
         {"solved from the seeds, thrust was -49.7 N", {57, 3, 330000, 0}, 0.4, 200, "BL", 0, true},
@@ -198,6 +200,16 @@ TEST(SteamOutflowRoots, LinesWhoseChokedExitLiesBelowAmbientRunWithoutAPressureT
         EXPECT_NEAR(out.thrustCoefficient, expected / p0 / area, 0.01 * expected / p0 / area);
         if (c.target > 0.0) {
             EXPECT_NEAR(jetForce(out.listing), out.thrust, 0.01 * out.thrust);
+        }
+
+        if (c.belowAmbient) {
+            // The real exit is not choked: the choked flow bounds its flow
+            // from above, within 2 %, and the run's thrust bounds its thrust.
+            const UnchokedSteamExit real = unchokedSteamExit(c.pipe, p0, kPamb, c.temperature);
+            const double choked = exit.massFlux * area;
+            EXPECT_GT(choked, real.flowRate);
+            EXPECT_LT(choked, 1.02 * real.flowRate);
+            EXPECT_GT(out.thrust, real.thrust);
         }
 
         const std::vector<std::string> notes =
