@@ -24,7 +24,7 @@ constexpr double kPamb = 0.1013e6;
 struct NodeOutcome {
     int code = -1;
     double flowRate = 0.0, lambda1 = 0.0, lambda2 = 0.0, exitStatic = 0.0;
-    double thrust = 0.0, thrustCoefficient = 0.0;
+    double thrust = 0.0, thrustCoefficient = 0.0, exitVelocity = 0.0;
     std::vector<std::string> errors;
     std::vector<std::string> bleedNotes;  // the outflow table's lines ahead of the node's row
     std::vector<std::string> listing;
@@ -46,6 +46,7 @@ NodeOutcome runNode(const std::string& record) {
         const auto value = [&](int column) { return std::stod((thrust + 1)->substr(24 + 12 * column, 12)); };
         out.thrustCoefficient = value(1);
         out.thrust = value(2);
+        out.exitVelocity = value(5);
         out.flowRate = value(6);
     }
     out.listing = readLines(folder.file("case.LIS"));
@@ -216,6 +217,22 @@ TEST(SteamOutflowRoots, LinesWhoseChokedExitLiesBelowAmbientRunWithoutAPressureT
             c.belowAmbient ? std::vector<std::string>{kExitBelowAmbient} : std::vector<std::string>{};
         EXPECT_EQ(out.bleedNotes, notes);
     }
+}
+
+// Each exit of a limiter line gets the same rule: with its static pressure
+// below ambient, the thrust of one side is its flow rate times the critical
+// speed, and the load on the target follows it.
+TEST(SteamOutflowRoots, ALimiterExitBelowAmbientGetsTheThrustOfItsFlowAtAmbientPressure) {
+    const std::string record =
+        nodeRecord("L", 0.1013, 57, 3, 100000, 0, "ST", 0.3, 200, "BC_LIM", 0, "YES", 817.128, 30, "BS", 1000);
+    const NodeOutcome out = runNode(record);
+    ASSERT_EQ(out.code, 0);
+    EXPECT_FALSE(hasErrorLine(out.errors));
+    EXPECT_LT(out.exitStatic, kPamb);
+    const double momentum = out.flowRate * out.exitVelocity;
+    EXPECT_NEAR(out.thrust, momentum, 0.01 * momentum);
+    EXPECT_NEAR(jetForce(out.listing), out.thrust, 0.01 * out.thrust);
+    EXPECT_EQ(out.bleedNotes, std::vector<std::string>{kExitBelowAmbient});
 }
 
 // A limiter line whose solve cannot stay inside the gas-dynamic functions
