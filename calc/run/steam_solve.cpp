@@ -51,7 +51,7 @@ public:
           model_(limiter ? numkit::SystemFunction(models::FCNFLO1) : numkit::SystemFunction(models::FCNFLO2)),
           lambdaMax_(models::lambdaMaxOf(k)) {}
 
-    // The specified seeds first; after they fail for lack of progress or
+    // The model's seeds first; after they fail for lack of progress or
     // outside the functions' domain, one start from the Fanno relation. Its
     // solution counts as the seeds' would, also where the choked exit lies
     // below ambient pressure (the thrust results then bound that exit). A

@@ -20,16 +20,13 @@ void fillCurve(NodeCurves& curves, const NodeWork& w, double p0) {
                        CurvePoint{kSteadyTimeFactor * w.TIMESS, steadyForce}};
 }
 
-// The pressure term of the thrust, (PRESCST - PAMB) x AREA_C. A steam exit is
-// critical in the model; where its static pressure lies below ambient the
-// real exit is not choked but at ambient pressure, and the choked flow is an
-// upper bound of the real one. Such an exit gets the thrust of an exit at
-// ambient pressure, no pressure term, so that neither the thrust nor the jet
-// loads taken from it fall below those of the real jet.
-double pressureTerm(const models::FlowCom& c, ThrustModel model, NodeWork& w) {
-    const double excess = c.PRESCST - c.PAMB;
-    w.exitBelowAmbient = model == ThrustModel::Steam && excess < 0.0;
-    return w.exitBelowAmbient ? 0.0 : excess * w.AREA_C;
+// A steam exit is critical in the model. Where its static pressure lies
+// below ambient the real exit is not choked but at ambient pressure, and the
+// choked flow is an upper bound of the real one; such an exit gets the thrust
+// of an exit at ambient pressure, without the pressure term, so that neither
+// the thrust nor the jet loads taken from it fall below those of the real jet.
+bool chokedBelowAmbient(const models::FlowCom& c, ThrustModel model) {
+    return model == ThrustModel::Steam && c.PRESCST < c.PAMB;
 }
 
 }  // namespace
@@ -44,7 +41,9 @@ void computeThrustResults(RunContext& run, int node, ThrustModel model, bool lim
     w.FLOWRATE = limiter ? c.G / models::NBLEED : c.G;
     w.VEL_C = c.UC;
     w.AREA_C = c.AC;
-    w.THRUST = pressureTerm(c, model, w) + w.FLOWRATE * w.VEL_C;
+    w.exitBelowAmbient = chokedBelowAmbient(c, model);
+    const double pressureTerm = w.exitBelowAmbient ? 0.0 : (c.PRESCST - c.PAMB) * w.AREA_C;
+    w.THRUST = pressureTerm + w.FLOWRATE * w.VEL_C;
     w.THRSTFCT = w.THRUST / p0 / w.AREA_C;
     w.PRES_C = c.PRESC;
     w.PRES_C_ST = c.PRESCST;
