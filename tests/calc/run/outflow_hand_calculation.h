@@ -110,12 +110,13 @@ struct UnchokedSteamExit {
     double thrust;    // N: flow rate times exit velocity, no pressure term
 };
 
-inline UnchokedSteamExit unchokedSteamExit(const Pipe& pipe, double p0, double pamb, double t) {
+inline UnchokedSteamExit unchokedSteamExit(const Pipe& pipe, double p0, double pamb, bool saturated, double t) {
     int ierr = 0;
-    const double k = models::ISENEXP(28, p0, t, ierr, kNoUnit);
+    const double k = saturated ? models::ISENEXP(29, p0, 0.0, ierr, kNoUnit) : models::ISENEXP(28, p0, t, ierr, kNoUnit);
     EXPECT_EQ(ierr, 0);
-    const State stagnation = waterSteamState(2, 21, p0, t);
-    const double t0 = t + 273.0;
+    const State stagnation = saturated ? waterSteamState(2, 2, p0, 0.0) : waterSteamState(2, 21, p0, t);
+    const double t0 = (saturated ? stagnation.tsat : t) + 273.0;
+    const State viscosity = saturated ? waterSteamState(2, 1, 0.0, stagnation.tsat) : stagnation;
     const double c = (k - 1.0) / (k + 1.0);
     const double aCritical = std::sqrt(2.0 * k / (k + 1.0) * kGas * t0);
     auto tau = [&](double l) { return 1.0 - c * l * l; };
@@ -137,7 +138,7 @@ inline UnchokedSteamExit unchokedSteamExit(const Pipe& pipe, double p0, double p
         const double p2 = p0 * q(l1) / q(l2);
         const double rho1 = p0 / (kGas * t0) * eps(l1);
         const double rho2 = p2 / (kGas * t0) * eps(l2);
-        const double reynolds = aCritical * (l1 + l2) / 2.0 * pipe.dint() * (rho1 + rho2) / 2.0 / stagnation.mu;
+        const double reynolds = aCritical * (l1 + l2) / 2.0 * pipe.dint() * (rho1 + rho2) / 2.0 / viscosity.mu;
         const double lambda = friction(pipe.dint(), reynolds) + 0.2f * pipe.bends / slenderness;
         return (1.0 / (l1 * l1) - 1.0 / (l2 * l2)) - std::log(l2 * l2 / (l1 * l1)) -
                2.0 * k / (k + 1.0) * lambda * slenderness;

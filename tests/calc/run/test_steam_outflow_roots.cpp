@@ -153,9 +153,10 @@ struct ExitCase {
     const char* why;
     Pipe pipe;
     double pressure, temperature;  // MPa (gauge), degC
+    bool saturated;                // steam not 2 degC above saturation
     const char* rupture;
-    double target;      // mm, 0 for none
-    bool belowAmbient;  // the critical exit's static pressure, by hand
+    double target;                 // mm, 0 for none
+    bool belowAmbient;             // the critical exit's static pressure, by hand
 };
 
 // Long thin full-bore lines whose critical exit lies below ambient pressure
@@ -168,15 +169,15 @@ struct ExitCase {
 // pressure term and has no such line.
 TEST(SteamOutflowRoots, LinesWhoseChokedExitLiesBelowAmbientRunWithoutAPressureTerm) {
     const ExitCase cases[] = {
-        {"solved from the seeds, thrust was -49.7 N", {57, 3, 330000, 0}, 0.4, 200, "BL", 0, true},
-        {"the same with a target", {57, 3, 330000, 0}, 0.4, 200, "BL", 2000, true},
-        {"solved from the seeds, exit at 84.5 kPa", {57, 3, 204000, 0}, 0.9, 180, "BC_UNLIM", 0, true},
-        {"solved from the seeds, exit at 69.6 kPa", {57, 3, 306000, 0}, 0.9, 180, "BC_UNLIM", 0, true},
-        {"Fanno start, ended 703", {57, 3, 408000, 0}, 0.9, 180, "BC_UNLIM", 0, true},
-        {"Fanno start with bends, ended 703", {57, 3, 408000, 30}, 0.9, 180, "BL", 0, true},
-        {"Fanno start, superheated, ended 703", {57, 3, 400000, 0}, 1, 250, "BL", 0, true},
-        {"exit above ambient", {159, 8, 1300, 30}, 4, 300, "BL", 0, false},
-        {"exit above ambient, with a target", {159, 8, 1300, 30}, 4, 300, "BL", 3000, false},
+        {"solved from the seeds, thrust was -49.7 N", {57, 3, 330000, 0}, 0.4, 200, false, "BL", 0, true},
+        {"the same with a target", {57, 3, 330000, 0}, 0.4, 200, false, "BL", 2000, true},
+        {"solved from the seeds, exit at 84.5 kPa", {57, 3, 204000, 0}, 0.9, 180, true, "BC_UNLIM", 0, true},
+        {"solved from the seeds, exit at 69.6 kPa", {57, 3, 306000, 0}, 0.9, 180, true, "BC_UNLIM", 0, true},
+        {"Fanno start, ended 703", {57, 3, 408000, 0}, 0.9, 180, true, "BC_UNLIM", 0, true},
+        {"Fanno start with bends, ended 703", {57, 3, 408000, 30}, 0.9, 180, true, "BL", 0, true},
+        {"Fanno start, superheated steam, ended 703", {57, 3, 400000, 0}, 1, 250, false, "BL", 0, true},
+        {"exit above ambient", {159, 8, 1300, 30}, 4, 300, false, "BL", 0, false},
+        {"exit above ambient, with a target", {159, 8, 1300, 30}, 4, 300, false, "BL", 3000, false},
     };
     for (const ExitCase& c : cases) {
         SCOPED_TRACE(c.why);
@@ -189,7 +190,7 @@ TEST(SteamOutflowRoots, LinesWhoseChokedExitLiesBelowAmbientRunWithoutAPressureT
         EXPECT_FALSE(hasErrorLine(out.errors));
 
         const double p0 = c.pressure * 1e6 + kPamb;
-        const SteamExit exit = steamExit(c.pipe, p0, kPamb, false, c.temperature);
+        const SteamExit exit = steamExit(c.pipe, p0, kPamb, c.saturated, c.temperature);
         ASSERT_EQ(exit.presCSt < kPamb, c.belowAmbient);
         const double area = c.pipe.area();
         EXPECT_NEAR(out.flowRate, exit.massFlux * area, 0.005 * out.flowRate);
@@ -206,7 +207,7 @@ TEST(SteamOutflowRoots, LinesWhoseChokedExitLiesBelowAmbientRunWithoutAPressureT
         if (c.belowAmbient) {
             // The real exit is not choked: the choked flow bounds its flow
             // from above, within 2 %, and the run's thrust bounds its thrust.
-            const UnchokedSteamExit real = unchokedSteamExit(c.pipe, p0, kPamb, c.temperature);
+            const UnchokedSteamExit real = unchokedSteamExit(c.pipe, p0, kPamb, c.saturated, c.temperature);
             const double choked = exit.massFlux * area;
             EXPECT_GT(choked, real.flowRate);
             EXPECT_LT(choked, 1.02 * real.flowRate);
