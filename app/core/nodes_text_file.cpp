@@ -87,8 +87,8 @@ bool isOlderLayout(const LeadingLines& leading) {
 double leadingNumber(const QString& line) { return leadingDouble(line.toLatin1().toStdString()); }
 
 // The node count of a count line: its leading whole number, or nothing when
-// the line does not start with one, or announces fewer than none or more
-// records than an import takes.
+// the line does not start with one, or the number is negative or announces
+// more records than an import takes.
 std::optional<long> announcedCount(const QString& line) {
     std::size_t consumed = 0;
     const long count = leadingInteger(line.toLatin1().toStdString(), &consumed);
