@@ -18,6 +18,8 @@ bool isOldFormat(const QString& path);
 // file of the program's own records at most 16 MB.
 inline constexpr qint64 kMaxImportLineBytes = 4096;
 inline constexpr long kMaxImportRecords = 100000;
+// After the records only blank lines may follow, up to this many.
+inline constexpr long kMaxBlankLinesAfterRecords = 1000;
 
 // The longest text item the importer reads back; a longer node name would not
 // survive an export and import.

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QStringView>
 #include <cfloat>
+#include <cmath>
 #include <climits>
 #include <numbers>
 #include <optional>
@@ -45,12 +46,13 @@ struct RecordItems {
 using ItemTarget = std::variant<QString*, double*, int*>;
 
 // A numeric item converts only when the whole word is a decimal number of
-// its kind: "5e1" is no count of bends and "0x145" no real.
+// its kind: "5e1" is no count of bends and "0x145" no real. "nan" and "inf"
+// are no input value either.
 bool convertReal(QStringView word, double& value) {
     const QByteArray bytes = word.toLatin1();
     const std::optional<double> read =
         wholeReal(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    if (!read) return false;
+    if (!read || !std::isfinite(*read)) return false;
     value = *read;
     return true;
 }
@@ -161,6 +163,8 @@ QString CNode::toString() const {
 
 bool CNode::readFromString(const QString& line) {
     const QList<QStringView> words = splitAtWhitespace(line);
+    // A line without items is no record.
+    if (words.isEmpty()) return false;
 
     // The number of items tells the layout: a record without the ambient
     // pressure has fewer than the current layout's items.

@@ -44,7 +44,8 @@ public:
     // file as it was.
     bool exportToTextFile(const QString& path) const;
     bool exportToTextFile(const QString& path, AtomicFileWriter& writer) const;
-    // Appends the nodes of a file in the current or the older layout; on
+    // Appends the nodes of a file in the current or the older layout: all of
+    // its records or none. A file whose records and count disagree fails; on
     // failure the list is as before (the environment temperature may change).
     bool importFromTextFile(const QString& path);
 
@@ -53,8 +54,9 @@ public:
     bool loadResults(const QString& resPath);
     void readOtherResultFiles(const QString& resPath);
 
-    // The project file. load gives false for a file that cannot be read as
-    // XML; save writes atomically and keeps a backup after a failure.
+    // The project file. load gives false for a file that is not one XML
+    // document with a single root; save writes atomically and keeps a backup
+    // after a failure.
     bool load(const QString& path);
     bool save(const QString& path);
     bool save(const QString& path, AtomicFileWriter& writer);

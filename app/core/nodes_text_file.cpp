@@ -87,14 +87,16 @@ bool isOlderLayout(const LeadingLines& leading) {
 double leadingNumber(const QString& line) { return leadingDouble(line.toLatin1().toStdString()); }
 
 // The node count of a count line: its leading whole number, or nothing when
-// the line does not start with one or announces more records than an
-// import takes.
+// the line does not start with one, or the number is negative or announces
+// more records than an import takes.
 std::optional<long> announcedCount(const QString& line) {
     std::size_t consumed = 0;
     const long count = leadingInteger(line.toLatin1().toStdString(), &consumed);
-    if (consumed == 0 || count > kMaxImportRecords) return std::nullopt;
+    if (consumed == 0 || count < 0 || count > kMaxImportRecords) return std::nullopt;
     return count;
 }
+
+bool isBlankLine(const QString& line) { return line.trimmed().isEmpty(); }
 
 }  // namespace
 
@@ -131,8 +133,10 @@ bool CNodes::exportToTextFile(const QString& path, AtomicFileWriter& writer) con
 }
 
 bool CNodes::importFromTextFile(const QString& path) {
-    // The file is read once, from its start to the last record its count
-    // announces; what follows is not read.
+    // The file is read once, to its end: the records its count announces, then
+    // nothing but a few blank lines. A file with more records than its count,
+    // or a blank line among them, is damaged; taking in part of it would let
+    // an import that deletes its file lose the rest.
     QFile file;
     if (!openRegularFile(file, path)) return false;
     ImportLineReader reader(file);
@@ -153,19 +157,21 @@ bool CNodes::importFromTextFile(const QString& path) {
     if (!count) return false;
 
     std::vector<std::shared_ptr<CNode>> imported;
-    const auto readRecord = [&imported](const QString& line) {
-        auto node = std::make_shared<CNode>();
-        if (!node->readFromString(line)) return false;
-        imported.push_back(std::move(node));
-        return true;
+    long blankLinesAfter = 0;
+    const auto takeLine = [&](const QString& line) {
+        if (static_cast<long>(imported.size()) < *count) {
+            auto node = std::make_shared<CNode>();
+            if (!node->readFromString(line)) return false;
+            imported.push_back(std::move(node));
+            return true;
+        }
+        return isBlankLine(line) && ++blankLinesAfter <= kMaxBlankLinesAfterRecords;
     };
-    bool reading = true;
-    for (qsizetype i = firstRecord; reading && i < leading.lines.size() && static_cast<long>(imported.size()) < *count;
-         ++i)
-        reading = readRecord(leading.lines[i]);
+    bool readable = true;
+    for (qsizetype i = firstRecord; readable && i < leading.lines.size(); ++i) readable = takeLine(leading.lines[i]);
     QString line;
-    while (reading && static_cast<long>(imported.size()) < *count && reader.next(line)) reading = readRecord(line);
-    if (static_cast<long>(imported.size()) < *count) return false;
+    while (readable && reader.next(line)) readable = takeLine(line);
+    if (!readable || reader.unreadable() || static_cast<long>(imported.size()) != *count) return false;
     m_nodes.insert(m_nodes.end(), imported.begin(), imported.end());
     return true;
 }

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QStyledItemDelegate>
 #include <QTimerEvent>
 #include <algorithm>
@@ -31,6 +32,15 @@ public:
             m_list->m_committedName = CommittedName{QPersistentModelIndex(index), line->text()};
     }
 
+    // Where the item's check box is drawn, for the view's own option of it.
+    QRect checkBoxRect(const QStyleOptionViewItem& viewOption, const QModelIndex& index) const
+    {
+        QStyleOptionViewItem option(viewOption);
+        initStyleOption(&option, index);
+        const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+        return style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, option.widget);
+    }
+
 private:
     CListCtrlEx* m_list;
 };
@@ -42,7 +52,8 @@ CListCtrlEx::CListCtrlEx(QWidget* parent) : QTreeView(parent)
     // its row (the rows rebuilt while a name is edited) loses only the view
     // delegate's event filter, and a column delegate would then commit and
     // close an editor the view no longer has. Only the names are editable.
-    setItemDelegate(new NameDelegate(this));
+    m_nameDelegate = new NameDelegate(this);
+    setItemDelegate(m_nameDelegate);
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
@@ -189,6 +200,10 @@ bool CListCtrlEx::startSlowClickRename(const QModelIndex& index, EditTrigger pre
 
 void CListCtrlEx::timerEvent(QTimerEvent* event)
 {
+    if (event->timerId() == m_editorJustClosed.timerId()) {
+        m_editorJustClosed.stop();
+        return;
+    }
     if (event->timerId() != m_slowClickRename.timerId()) {
         QTreeView::timerEvent(event);
         return;
@@ -201,16 +216,56 @@ void CListCtrlEx::timerEvent(QTimerEvent* event)
 
 void CListCtrlEx::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
+    m_closedEditorRow = indexAt(editor->geometry().center()).siblingAtColumn(kNodeIdColumn);
+    m_editorJustClosed.start(0, this);
     QTreeView::closeEditor(editor, hint);
     const std::optional<CommittedName> committed = std::exchange(m_committedName, std::nullopt);
     if (committed && committed->row.isValid())
         emit rowRenamed(committed->row.row(), committed->text);
 }
 
+bool CListCtrlEx::isOnCheckBox(const QModelIndex& index, const QPoint& position) const
+{
+    if (!index.isValid() || index.column() != kNodeIdColumn)
+        return false;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    return m_nameDelegate->checkBoxRect(option, index).contains(position);
+}
+
+void CListCtrlEx::mousePressEvent(QMouseEvent* event)
+{
+    // The press has moved the focus to the list before it arrives here, and
+    // an editor that had it has closed.
+    const QPoint position = event->position().toPoint();
+    const QModelIndex index = indexAt(position);
+    const bool closedItsRowsEditor = m_editorJustClosed.isActive() && index.isValid()
+                                     && m_closedEditorRow == index.siblingAtColumn(kNodeIdColumn);
+    const bool onCheckBox = event->button() == Qt::LeftButton && isOnCheckBox(index, position);
+    m_checkBoxPressedClosingEditor =
+        closedItsRowsEditor && onCheckBox ? QPersistentModelIndex(index) : QPersistentModelIndex();
+    QTreeView::mousePressEvent(event);
+}
+
+void CListCtrlEx::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPersistentModelIndex pressed = std::exchange(m_checkBoxPressedClosingEditor, QPersistentModelIndex());
+    const QPoint position = event->position().toPoint();
+    const bool checkBoxClick = pressed.isValid() && event->button() == Qt::LeftButton
+                               && indexAt(position) == pressed && isOnCheckBox(pressed, position);
+    const bool checkedBefore = checkBoxClick && isRowChecked(pressed.row());
+    QTreeView::mouseReleaseEvent(event);
+    if (checkBoxClick && pressed.isValid() && isRowChecked(pressed.row()) == checkedBefore)
+        m_model.itemFromIndex(pressed)->setCheckState(checkedBefore ? Qt::Unchecked : Qt::Checked);
+}
+
 void CListCtrlEx::onDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
 {
     if (m_changingByProgram || !roles.contains(Qt::CheckStateRole) || topLeft.column() != kNodeIdColumn)
         return;
+    // A tick is never a rename: it ends one that a slow click left waiting.
+    m_slowClickRename.stop();
     for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
         emit rowCheckToggled(row, isRowChecked(row));
 }

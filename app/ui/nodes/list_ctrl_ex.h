@@ -3,7 +3,8 @@
 // the first column, the rupture type in the second. The Space key goes to
 // the observers (once, whatever the selection) instead of toggling a check
 // box; F2 and a slow click on a selected name start renaming it, and the
-// new name goes to the owner, which decides whether to take it. The owner
+// new name goes to the owner, which decides whether to take it. A click on a
+// check box ticks it, whatever editor is open, and is never a rename. The owner
 // hears of the new name only once the editor is closed, so that it may show
 // a message box: the view is then no longer inside its commit of the editor.
 
@@ -57,6 +58,10 @@ protected:
     void timerEvent(QTimerEvent* event) override;
     // After the editor has gone, the committed text goes to the owner.
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    // A click on a check box ticks it also when its press closed the row's
+    // editor: the view takes no click from such a press.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     class NameDelegate;
@@ -66,9 +71,11 @@ private:
     };
 
     bool startSlowClickRename(const QModelIndex& index, EditTrigger previousTrigger);
+    bool isOnCheckBox(const QModelIndex& index, const QPoint& position) const;
     void onDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles);
 
     QStandardItemModel m_model;
+    NameDelegate* m_nameDelegate = nullptr;
     std::vector<IListCtrlExtObserver*> m_observers;
     bool m_changingByProgram = false;
     std::optional<CommittedName> m_committedName;
@@ -76,6 +83,12 @@ private:
     QBasicTimer m_slowClickRename;
     QPersistentModelIndex m_slowClickName;
     EditTrigger m_lastEditTrigger = NoEditTriggers;
+    // An editor closed just now (until the events of this moment are
+    // handled), and its row: a press on that row has closed it.
+    QBasicTimer m_editorJustClosed;
+    QPersistentModelIndex m_closedEditorRow;
+    // The check box the left button went down on with a press that closed its row's editor.
+    QPersistentModelIndex m_checkBoxPressedClosingEditor;
 };
 
 // The selected rows of the list in ascending order; empty when none is selected.

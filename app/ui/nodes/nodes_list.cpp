@@ -316,10 +316,20 @@ void CNodesList::OnLvnEndlabeleditListNodes(int row, const QString& text)
         core::showMessage(refusal, core::LoadResString(core::stringid::kApplicationTitle), core::MessageIcon::Warning);
         return;
     }
+    // A rename that keeps the name changes nothing.
+    if (text == node->node_id)
+        return;
     node->node_id = text;
     m_list->setRowName(row, text);
     m_document->setModifiedFlag(true);
     m_document->changeItemState(row);
+    // Another node list of the document shows the new name too: the rename
+    // of a pane that is being replaced (the interface language changed while
+    // a name was edited) ends after its successor was built.
+    m_document->viewSearch([this](core::IHalvoView* view) {
+        if (view != this && dynamic_cast<core::INodeListView*>(view))
+            view->refresh();
+    });
 }
 
 std::unique_ptr<QMenu> CNodesList::createContextMenu()

@@ -178,9 +178,18 @@ TEST_F(InputFormat, ImportCases) {
     const std::string exponentBends = "1\r\nN1 0.1013 325 16 5000 5e1 ST 10 300 BC_UNLIM 0 NO 0 0 0 0\r\n";
     const std::string fifteenItems = "1\r\nN1 325 16 5000 5 ST 10 300 BC_UNLIM 0 NO 0 0 0 0\r\n";
     const std::string tooLong = std::string("1\r\nN1234567890ABCD 0.1013 630 25 10000 2 ST 10 300 BC_UNLIM 0 NO 0 0 0 0\r\n");
+    // Files whose count and records disagree: none of their records is taken in.
+    const std::string zeroThenRecords = std::string("0\r\n") + r1 + "\r\n" + r2 + "\r\n";
+    const std::string negativeThenRecords = std::string("-1\r\n") + r1 + "\r\n";
+    const std::string olderZeroThenRecords = std::string("35.5\r\n0\r\n") + r1 + "\r\n";
+    const std::string blankAmongRecords = std::string("2\r\n") + r1 + "\r\n\r\n" + r2 + "\r\n";
+    const std::string blankLinesAfter = std::string("2\r\n") + r1 + "\r\n" + r2 + "\r\n\r\n \t\r\n\n";
+    const std::string recordAfterBlank = std::string("1\r\n") + r1 + "\r\n\r\n" + r2 + "\r\n";
+    const std::string nanItem = "1\r\nN1 0.1013 630 25 10000 2 ST nan 300 BC_UNLIM 0 NO 0 0 0 0\r\n";
+    const std::string infItem = "1\r\nN1 0.1013 630 25 10000 2 ST 10 inf BC_UNLIM 0 NO 0 0 0 0\r\n";
     const ImportCase cases[] = {
         {"count 3, two records", three.c_str(), false, 1, 20.0},
-        {"count 2, three records", twoOfThree.c_str(), true, 3, 20.0},
+        {"count 2, three records", twoOfThree.c_str(), false, 1, 20.0},
         {"older layout", older.c_str(), true, 3, 35.5},
         {"empty file", "", false, 1, 7.0},
         {"text item over 14 characters", tooLong.c_str(), false, 1, 20.0},
@@ -188,6 +197,14 @@ TEST_F(InputFormat, ImportCases) {
         {"5e1 as the bends", exponentBends.c_str(), false, 1, 20.0},
         {"a record of 15 items", fifteenItems.c_str(), true, 2, 20.0},
         {"count 0", "0\r\n", true, 1, 20.0},
+        {"count 0, two records", zeroThenRecords.c_str(), false, 1, 20.0},
+        {"count -1, a record", negativeThenRecords.c_str(), false, 1, 20.0},
+        {"older layout, count 0, a record", olderZeroThenRecords.c_str(), false, 1, 35.5},
+        {"a blank line among the records", blankAmongRecords.c_str(), false, 1, 20.0},
+        {"blank lines after the records", blankLinesAfter.c_str(), true, 3, 20.0},
+        {"a record after a blank line past the count", recordAfterBlank.c_str(), false, 1, 20.0},
+        {"nan as the pressure", nanItem.c_str(), false, 1, 20.0},
+        {"inf as the temperature", infItem.c_str(), false, 1, 20.0},
     };
     for (const ImportCase& c : cases) {
         ASSERT_TRUE(test::writeBytes(path("in.dat"), QByteArray(c.content)));
@@ -206,7 +223,7 @@ TEST_F(InputFormat, ImportCases) {
 
 // Files no import can hold end at once with an error: the importer reads a
 // line of at most 4,096 bytes, a count line that starts with a number of at
-// most 100,000 records, and stops after the records the count announces.
+// most 100,000 records, and after the records no more than 1,000 blank lines.
 TEST_F(InputFormat, ImportReadsNoMoreThanTheFormatHolds) {
     const std::string record = "N1 0.1013 630 25 10000 2 ST 10 300 BC_UNLIM 0 NO 0 0 0 0";
     const qsizetype big = 200 * 1024 * 1024;
@@ -224,7 +241,11 @@ TEST_F(InputFormat, ImportReadsNoMoreThanTheFormatHolds) {
         {"a record line of 4,096 bytes", QByteArray(("1\r\n" + longestLine).c_str()), true},
         {"a record line of 4,097 bytes", QByteArray(("1\r\n " + longestLine).c_str()), false},
         {"200 MB after the announced record", QByteArray(("1\r\n" + record + "\r\n").c_str()) + QByteArray(big, 'x'),
+         false},
+        {"1,000 blank lines after the record", QByteArray(("1\r\n" + record + "\r\n").c_str()) + QByteArray(1000, '\n'),
          true},
+        {"200 MB of blank lines after the record",
+         QByteArray(("1\r\n" + record + "\r\n").c_str()) + QByteArray(big, '\n'), false},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(test::writeBytes(path("in.dat"), c.content)) << c.name;
@@ -317,7 +338,7 @@ TEST(RecordReading, AnItemThatIsNotWhollyANumberFailsTheRecord) {
     for (const Layout& layout : layouts) {
         SCOPED_TRACE(layout.name);
         for (const char* diameter : {"0x145", "0X145", "0x1.45p8", "325abc", "3,25", "infinity", "INF", "nan(1)",
-                                     "1e400"}) {
+                                     "1e400", "nan", "-nan", "inf", "-inf"}) {
             CNode node;
             node.node_id = QStringLiteral("KEPT");
             EXPECT_FALSE(node.readFromString(record(layout, diameter, "5"))) << diameter;
@@ -337,6 +358,16 @@ TEST(RecordReading, AnItemThatIsNotWhollyANumberFailsTheRecord) {
             EXPECT_EQ(node.number_of_bends, 5) << diameter;
             EXPECT_EQ(node.distance_to_target, 700.0) << diameter;
         }
+    }
+}
+
+// A line without items is no record: it would become a nameless node of zeros.
+TEST(RecordReading, ALineWithoutItemsIsNoRecord) {
+    for (const char* line : {"", "   ", " \t\r", "\v\f"}) {
+        CNode node;
+        node.node_id = QStringLiteral("KEPT");
+        EXPECT_FALSE(node.readFromString(QString::fromLatin1(line))) << '"' << line << '"';
+        EXPECT_EQ(node.node_id, QStringLiteral("KEPT"));
     }
 }
 

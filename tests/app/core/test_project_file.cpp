@@ -261,6 +261,53 @@ TEST_F(ProjectFile, LoadCases) {
     EXPECT_TRUE(notifier.messages.empty()) << "the caller shows the load failure";
 }
 
+// A file that is not one well-formed document with a single root fails the
+// load and stays as it is, however much of it reads as a project: opened as
+// its first part, the next save would make that part the file.
+TEST_F(ProjectFile, AFileThatIsNotOneDocumentFailsTheLoad) {
+    const QByteArray whole = test::readBytes(QStringLiteral(HALVO_SOURCE_DIR "/examples/sample.halvoprj"));
+    const qsizetype firstNode = whole.indexOf("\t<node ");
+    const qsizetype end = whole.lastIndexOf("</project>");
+    ASSERT_TRUE(firstNode > 0 && end > firstNode);
+    const QByteArray nodes = whole.mid(firstNode, end - firstNode);
+    QByteArray twoProjects = whole + whole.mid(whole.indexOf("<project"));
+    QByteArray nodeAfterProject = whole + nodes;
+    QByteArray doubledVersion = whole;
+    doubledVersion.replace("version=\"1\">", "version=\"1\" version=\"0\">");
+    QByteArray doubledNodeName = whole;
+    doubledNodeName.replace("node_id=\"SATST\"", "node_id=\"SATST\" node_id=\"OTHER\"");
+    QByteArray doubledDeepAttribute = whole;
+    doubledDeepAttribute.replace("antialias=\"", "color=\"0\" antialias=\"");
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"a second project", twoProjects, false},
+        {"nodes after the end of the project", nodeAfterProject, false},
+        {"a version given twice", doubledVersion, false},
+        {"a node's name given twice", doubledNodeName, false},
+        {"a curve attribute given twice", doubledDeepAttribute, false},
+        {"text after the project", whole + "SATST 1 2 3\n", false},
+        {"text before the project", "SATST" + whole, false},
+        {"character data after the project", whole + "<![CDATA[x]]>", false},
+        {"a comment and blank lines after the project", whole + "<!-- kept -->\n\n\t\n", true},
+        {"the sample as it is", whole, true},
+    };
+    ASSERT_NE(doubledVersion, whole);
+    ASSERT_NE(doubledNodeName, whole);
+    ASSERT_NE(doubledDeepAttribute, whole);
+    for (const Case& c : cases) {
+        ASSERT_TRUE(test::writeBytes(path("case.halvoprj"), c.bytes)) << c.name;
+        CNodes list;
+        list.push_back(std::make_shared<CNode>());
+        EXPECT_EQ(list.load(path("case.halvoprj")), c.loads) << c.name;
+        EXPECT_EQ(list.size(), c.loads ? 7 : 0) << c.name;
+        EXPECT_EQ(test::readBytes(path("case.halvoprj")), c.bytes) << c.name;
+    }
+}
+
 // The sample project with the first occurrence of `field` given `text` as its value.
 QByteArray sampleWithField(const QByteArray& opening, const QByteArray& closing, const QByteArray& text) {
     QByteArray bytes = test::readBytes(QStringLiteral(HALVO_SOURCE_DIR "/examples/sample.halvoprj"));

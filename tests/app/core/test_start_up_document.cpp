@@ -111,6 +111,35 @@ TEST_F(StartUpDocumentTest, FailedImportKeepsTheFileEvenForKindTwoAndNamesIt)
     EXPECT_EQ(view.updates, 1);
 }
 
+// A file whose records and count disagree, or with an item that is no
+// number, is refused whole, so an import that deletes its file keeps it.
+TEST_F(StartUpDocumentTest, AnImportAndDeleteKeepsAFileItDidNotTakeInWhole)
+{
+    const QByteArray r1 = "N1 0.1013 630 25 10000 2 ST 10 300 BC_UNLIM 0 NO 0 0 0 0\r\n";
+    const QByteArray r2 = "N2 0.1013 630 25 10000 2 WT 10 200 CR 0 NO 0 0 0 0\r\n";
+    const std::pair<const char*, QByteArray> files[] = {
+        {"count 0 before records", "0\r\n" + r1 + r2},
+        {"count -1 before records", "-1\r\n" + r1 + r2},
+        {"a blank line among the records", "2\r\n" + r1 + "\r\n" + r2},
+        {"more records than the count", "1\r\n" + r1 + r2},
+        {"nan as an item", "1\r\nN1 0.1013 630 25 10000 2 ST nan 300 BC_UNLIM 0 NO 0 0 0 0\r\n"},
+        {"inf as an item", "1\r\nN1 0.1013 inf 25 10000 2 ST 10 300 BC_UNLIM 0 NO 0 0 0 0\r\n"},
+    };
+    int fileNumber = 0;
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        notifier.messages.clear();
+        const QString input = fileWith(bytes, QStringLiteral("damaged%1.dat").arg(++fileNumber));
+        const CopyDataParameters parameters = record(CopyDataParameters::ImportAndDelete, input);
+        document.insertCopyDataItem(&parameters);
+        EXPECT_EQ(test::readBytes(input), bytes);
+        ASSERT_EQ(notifier.messages.size(), 1u);
+        EXPECT_EQ(notifier.messages[0].text, QStringLiteral("An error of importing data into the project.\nThe file ")
+                                                 + input + QStringLiteral(" may not be correspond to the format."));
+        EXPECT_EQ(document.data() ? document.data()->size() : 0, 0);
+    }
+}
+
 TEST_F(StartUpDocumentTest, KindZeroAndNullRecordsChangeNothing)
 {
     const CopyDataParameters nothing = record(CopyDataParameters::Nothing, QString());
@@ -169,6 +198,28 @@ TEST_F(StartUpDocumentTest, TheRecentFileListHoldsOneAbsoluteCleanEntryPerFile)
     // Read from another working folder, the entry still opens the project.
     EXPECT_TRUE(document.open_HALVOPRJ_File(recent.file(0)));
     EXPECT_TRUE(notifier.messages.empty());
+}
+
+// The list itself stores every entry absolute and clean, whatever spelling
+// it is given, and keeps that form across a new start.
+TEST(RecentFileList, EntriesAreStoredAbsoluteAndClean)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("cases")));
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    const QString absolute = QDir::currentPath() + QStringLiteral("/cases/plant.halvoprj");
+    CRecentFileList recent;
+    recent.add(QStringLiteral("cases/plant.halvoprj"));
+    const QString relativeEntry = recent.file(0);
+    ASSERT_TRUE(QDir::setCurrent(previous));
+    EXPECT_EQ(relativeEntry, absolute);
+
+    recent.add(folder.path() + QStringLiteral("/./cases//x/../other.halvoprj"));
+    EXPECT_EQ(recent.file(0), folder.path() + QStringLiteral("/cases/other.halvoprj"));
+    EXPECT_EQ(recent.file(1), absolute);
+    const CRecentFileList restarted;
+    EXPECT_EQ(restarted.files().mid(0, 2), recent.files().mid(0, 2));
 }
 
 // A project opened by a relative spelling stays the file it named: a later
@@ -233,8 +284,18 @@ TEST_F(StartUpDocumentTest, ADamagedProjectLeavesAnEmptyUntitledProject)
         const QString name = QStringLiteral("version%1.halvoprj").arg(misspeltVersions.size());
         misspeltVersions.emplace_back(fileWith(spelt, name), spelt);
     }
+    // Not one document: a second project after the first, a version given twice.
+    std::vector<std::pair<QString, QByteArray>> notOneDocument;
+    notOneDocument.emplace_back(fileWith(whole + whole.mid(whole.indexOf("<project")), QStringLiteral("two.halvoprj")),
+                                whole + whole.mid(whole.indexOf("<project")));
+    QByteArray twoVersions = whole;
+    twoVersions.replace("version=\"1\">", "version=\"1\" version=\"0\">");
+    ASSERT_NE(twoVersions, whole);
+    notOneDocument.emplace_back(fileWith(twoVersions, QStringLiteral("versions.halvoprj")), twoVersions);
     QStringList damaged{truncated, notXml, missing, misspeltNumber};
     for (const auto& [path, bytes] : misspeltVersions)
+        damaged << path;
+    for (const auto& [path, bytes] : notOneDocument)
         damaged << path;
 
     for (const QString& path : damaged) {
@@ -252,6 +313,8 @@ TEST_F(StartUpDocumentTest, ADamagedProjectLeavesAnEmptyUntitledProject)
     }
     EXPECT_EQ(test::readBytes(truncated), whole.left(whole.size() / 2));
     for (const auto& [path, bytes] : misspeltVersions)
+        EXPECT_EQ(test::readBytes(path), bytes) << qPrintable(path);
+    for (const auto& [path, bytes] : notOneDocument)
         EXPECT_EQ(test::readBytes(path), bytes) << qPrintable(path);
     EXPECT_FALSE(QFile::exists(missing));
 }

@@ -42,6 +42,30 @@ protected:
     }
 
     QModelIndex index(int row, int column = 0) const { return list.model()->index(row, column); }
+    QPoint checkBox(int row) const
+    {
+        const QRect cell = list.visualRect(index(row));
+        return QPoint(cell.left() + 10, cell.center().y());
+    }
+    QPoint name(int row) const { return list.visualRect(index(row)).center(); }
+    void click(const QPoint& position) { QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, position); }
+    int editorCount() const
+    {
+        int open = 0;
+        for (const QLineEdit* editor : list.viewport()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+            open += editor->isVisible() ? 1 : 0;
+        return open;
+    }
+    // Returns once the double-click time counted from now has passed and a
+    // rename waiting for it would have opened: a timer due later than the
+    // list's fires after it, however busy the machine.
+    static bool waitPastTheDoubleClickTime()
+    {
+        bool passed = false;
+        QObject context;
+        QTimer::singleShot(QApplication::doubleClickInterval() + 200, &context, [&passed] { passed = true; });
+        return QTest::qWaitFor([&passed] { return passed; }, 60000);
+    }
 
     CListCtrlEx list;
 };
@@ -248,6 +272,96 @@ TEST_F(NodeListControl, RowsRebuiltUnderARenameTakeTheEditorQuietly)
     QApplication::processEvents();
     ASSERT_EQ(renamed.count(), 1);
     EXPECT_EQ(renamed[0][1].toString(), QStringLiteral("L2"));
+}
+
+// A waiting rename is cancelled by a double click and by the current row
+// moving away, also when it comes back before the double-click time ends;
+// F2 is refused while the rename waits, which then opens once.
+TEST_F(NodeListControl, AWaitingRenameIsCancelledOrOpensOnce)
+{
+    const test::QtWarningRecorder warnings;
+    struct Case {
+        const char* name;
+        std::function<void()> afterClick;
+        int editorsAfter;
+    };
+    const Case cases[] = {
+        {"nothing more", [] {}, 1},
+        {"a double click",
+         [this] { QTest::mouseDClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, name(1)); }, 0},
+        {"down and up again",
+         [this] {
+             QTest::keyClick(&list, Qt::Key_Down);
+             QTest::keyClick(&list, Qt::Key_Up);
+             ASSERT_EQ(list.currentIndex().row(), 1);
+         },
+         0},
+        {"F2",
+         [this] {
+             QTest::keyClick(&list, Qt::Key_F2);
+             EXPECT_EQ(editorCount(), 0) << "F2 is refused while the rename waits";
+         },
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        list.setFocus();
+        list.setCurrentIndex(index(1));
+        click(name(1));
+        c.afterClick();
+        ASSERT_TRUE(waitPastTheDoubleClickTime());
+        EXPECT_EQ(editorCount(), c.editorsAfter);
+        if (QWidget* editor = list.indexWidget(index(1)))
+            QTest::keyClick(editor, Qt::Key_Escape);
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(warnings.warnings().join(u'\n').toStdString(), "");
+}
+
+// A click on a check box ticks it and never renames: on a selected row, right
+// after a click on its name, and with an editor open on its row or another.
+TEST_F(NodeListControl, AClickOnACheckBoxTicksItAndIsNeverARename)
+{
+    const test::QtWarningRecorder warnings;
+    QSignalSpy toggled(&list, &CListCtrlEx::rowCheckToggled);
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        int row;
+    };
+    const auto openRename = [this](int row) {
+        list.setCurrentIndex(index(row));
+        QTest::keyClick(&list, Qt::Key_F2);
+        ASSERT_NE(list.indexWidget(index(row)), nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list.indexWidget(index(row))->hasFocus(); }, 60000));
+    };
+    const Case cases[] = {
+        {"a selected row", [this] { list.setCurrentIndex(index(1)); }, 1},
+        {"a selected row right after a click on its name",
+         [this] {
+             list.setCurrentIndex(index(1));
+             click(name(1));
+         },
+         1},
+        {"the row whose name is edited", [&] { openRename(2); }, 2},
+        {"another row than the one whose name is edited", [&] { openRename(0); }, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        list.setFocus();
+        c.before();
+        const bool checkedBefore = list.isRowChecked(c.row);
+        toggled.clear();
+        click(checkBox(c.row));
+        EXPECT_EQ(list.isRowChecked(c.row), !checkedBefore);
+        ASSERT_EQ(toggled.count(), 1);
+        EXPECT_EQ(toggled[0][0].toInt(), c.row);
+        ASSERT_TRUE(waitPastTheDoubleClickTime());
+        EXPECT_EQ(editorCount(), 0) << "the click closed the editor and started no rename";
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(warnings.warnings().join(u'\n').toStdString(), "");
 }
 
 TEST_F(NodeListControl, OnlyTheUsersCheckClicksAreReported)

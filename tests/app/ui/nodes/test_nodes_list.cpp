@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSplitter>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
@@ -348,6 +349,63 @@ TEST_F(NodesListPane, ACancelledRenameAfterATakenOneChangesNothing)
         EXPECT_EQ(document.data()->node(1)->node_id, QStringLiteral("P2"));
         EXPECT_FALSE(document.isModified()) << "a rename was handed over again";
         EXPECT_TRUE(notifier.messages.empty());
+    }
+    EXPECT_EQ(warnings.warnings().join(u'\n').toStdString(), "");
+}
+
+// A pane replaced by a new one while a name is edited in it (the window
+// builds a new pane when the interface language changes): the rename the old
+// pane ends reaches the node and the new pane alike, and a rename that keeps
+// the name changes nothing.
+TEST_F(NodesListPane, ARenameOpenWhenThePaneIsReplacedShowsInTheNewPane)
+{
+    const test::QtWarningRecorder warnings;
+    struct Case {
+        const char* name;
+        const char* typed;  // nullptr: nothing typed
+        const char* nodeName;
+        bool modified;
+    };
+    const Case cases[] = {
+        {"a new name typed", "NEW", "NEW", true},
+        {"nothing typed", nullptr, "P1", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto list = std::make_shared<CNodes>();
+        for (const char* name : {"P1", "P2"})
+            list->push_back(validNode(name));
+        document.setData(list);
+        document.setModifiedFlag(false);
+        QSplitter window;
+        auto* oldPane = new CNodesList(nullptr, &document);
+        window.addWidget(oldPane);
+        window.resize(400, 700);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        auto* oldList = oldPane->findChild<Controls::CListCtrlEx*>(QStringLiteral("nodes"));
+        oldList->setFocus();
+        oldList->setCurrentIndex(oldList->model()->index(0, 0));
+        QTest::keyClick(oldList, Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(oldList->indexWidget(oldList->model()->index(0, 0)));
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([editor] { return editor->hasFocus(); }, 60000));
+        if (c.typed)
+            editor->setText(QString::fromLatin1(c.typed));
+
+        // As the window does: the new pane first, then the old one goes.
+        auto* newPane = new CNodesList(nullptr, &document);
+        window.replaceWidget(0, newPane);
+        oldPane->deleteLater();
+        const QPointer<CNodesList> gone(oldPane);
+        ASSERT_TRUE(QTest::qWaitFor([&gone] { return gone.isNull(); }, 60000));
+
+        auto* newList = newPane->findChild<Controls::CListCtrlEx*>(QStringLiteral("nodes"));
+        EXPECT_EQ(document.data()->node(0)->node_id, QLatin1String(c.nodeName));
+        EXPECT_EQ(newList->rowName(0), QLatin1String(c.nodeName)) << "the list shows the node's own name";
+        EXPECT_EQ(newList->rowName(1), QStringLiteral("P2"));
+        EXPECT_EQ(document.isModified(), c.modified);
     }
     EXPECT_EQ(warnings.warnings().join(u'\n').toStdString(), "");
 }
