@@ -144,6 +144,21 @@ TEST(SteamLimiterLines, ExitsLargerThanTheOpeningCanFeedLeaveTheOpeningCritical)
     }
 }
 
+// A rupture opening larger than the bore, behind which two exits together
+// are larger than the opening can feed: the model has no root with a
+// subsonic opening (the solver ends at lambda3 = 1.3, which the pipe cannot
+// feed), and the node fails with the code and line that say so.
+TEST(SteamLimiterLines, ALineWithoutARootOfTheModelFails) {
+    for (double length : {5000.0, 50000.0}) {
+        SCOPED_TRACE(length);
+        const LimiterRecord line{"opening above the bore", {57, 3.5, length, 0}, 7, 300, 1900, 12, "BS", 0.0};
+        ASSERT_GT(lineOf(line).openingArea, line.pipe.area() / kMm2);
+        const StageOutcome out = runNode(inputOf(line));
+        EXPECT_EQ(out.code, 713);
+        EXPECT_EQ(out.errors, std::vector<std::string>{" !ERROR 713 DNEQNF: SOLVE ENDED AWAY FROM A ROOT OF THE OUTFLOW MODEL"});
+    }
+}
+
 // Long thin lines whose rupture is a little smaller than the bore: the
 // seeds' solve makes no progress, the start from the Fanno relation with the
 // pipe end at the exit's continuity coefficient holds.
