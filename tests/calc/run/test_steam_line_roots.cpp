@@ -3,7 +3,7 @@
 // against the hand calculation of that root (steam_line_hand_calculation.h):
 // limiter lines whose solve ends away from the root or misses it, limiters
 // whose exits are larger than the rupture opening can feed, and long thin
-// lines whose exit is smaller than the bore.
+// lines whose exit is smaller than the bore, and a stall at a double root.
 
 #include <gtest/gtest.h>
 
@@ -146,8 +146,8 @@ TEST(SteamLimiterLines, ExitsLargerThanTheOpeningCanFeedLeaveTheOpeningCritical)
 
 // A rupture opening larger than the bore, behind which two exits together
 // are larger than the opening can feed: the model has no root with a
-// subsonic opening (the solver ends at lambda3 = 1.3, which the pipe cannot
-// feed), and the node fails with the code and line that say so.
+// subsonic opening (a solve from the seeds ends at a supersonic one,
+// lambda3 = 1.3), and the node fails with the code and line that say so.
 TEST(SteamLimiterLines, ALineWithoutARootOfTheModelFails) {
     for (double length : {5000.0, 50000.0}) {
         SCOPED_TRACE(length);
@@ -186,6 +186,22 @@ TEST(SteamNarrowExits, LongThinLinesRunFromTheFannoStart) {
         EXPECT_NEAR(out.row.LAM[0], root.lambda1, 1e-6 * root.lambda1);
         EXPECT_NEAR(out.row.LAM[1], root.lambda2, 1e-6 * root.lambda2);
     }
+}
+
+// A full-bore line whose solve stalls at the double root of its exit: the
+// listed flow is the root's, not that of the solver's last trial point.
+TEST(SteamStalledSolves, AStallAtTheRootListsTheRootsFlow) {
+    const Pipe pipe{159, 8, 1335.03, 30};
+    run::NodeInput n = node("RB", "ST", 4.0, 300.0, "BL", 0.0);
+    n.DIAM_EXT = pipe.diameter;
+    n.WALL_TH = pipe.wall;
+    n.LENGTH = pipe.length;
+    n.N_BEND = pipe.bends;
+    const StageOutcome out = runNode(n);
+    ASSERT_EQ(out.code, 0);
+    const SteamRoot root = steamRoot({pipe, 4.0, 300.0, pipe.area() / kMm2, 0.0, 1});
+    EXPECT_NEAR(out.row.LAM[0], root.lambda1, 1e-8);
+    EXPECT_NEAR(out.row.G, root.flowRate, 1e-6 * root.flowRate);
 }
 
 }  // namespace
