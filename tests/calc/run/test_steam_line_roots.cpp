@@ -2,8 +2,8 @@
 // root, run through the corrections and the outflow stage and checked
 // against the hand calculation of that root (steam_line_hand_calculation.h):
 // limiter lines whose solve ends away from the root or misses it, limiters
-// whose exits are larger than the rupture opening can feed, and long thin
-// lines whose exit is smaller than the bore, and a stall at a double root.
+// whose exits are larger than the rupture opening can feed, long thin lines
+// whose exit is smaller than the bore, and a stall at a double root.
 
 #include <gtest/gtest.h>
 
