@@ -61,6 +61,9 @@ constexpr std::array kCodeTexts{
     CodeTexts{707, 709, "Error in DSURF,  IMSL math library", "Ошибка в DSURF,  мат. библиотека IMSL"},
     CodeTexts{710, 710, "Error in DTWODQ,  IMSL math library", "Ошибка в DTWODQ,  мат. библиотека IMSL"},
     CodeTexts{711, 712, "Error in DQD2VL,  IMSL math library", "Ошибка в DQD2VL,  мат. библиотека IMSL"},
+    // A steam outflow solve that ends away from every root of its model.
+    CodeTexts{713, 713, "Error in DNEQNF, no root of the outflow model found",
+              "Ошибка в DNEQNF, корень модели истечения не найден"},
     CodeTexts{751, 752, "Error in DINTLIN,  math", "Ошибка в DINTLIN,   математика"},
     CodeTexts{761, 761, "Error in FCNFLO1, internal", "Ошибка в FCNFLO1,  внутренняя ошибка"},
     CodeTexts{762, 762, "Error in FCNFLO2, internal", "Ошибка в FCNFLO2,  внутренняя ошибка"},

@@ -9,13 +9,13 @@ namespace {
 // them leave it at the rounding of lambda2 itself.
 constexpr int kHalvings = 64;
 
-double frictionTerm(double lambda1, double lambda2) {
+}  // namespace
+
+double fannoFrictionTerm(double lambda1, double lambda2) {
     const double l1 = lambda1 * lambda1;
     const double l2 = lambda2 * lambda2;
     return (1.0 / l1 - 1.0 / l2) - std::log(l2 / l1);
 }
-
-}  // namespace
 
 double fannoInletCoefficient(double frictionParameter, double outletCoefficient) {
     double below = 0.0;  // the term is larger than the parameter here
@@ -23,7 +23,7 @@ double fannoInletCoefficient(double frictionParameter, double outletCoefficient)
     for (int i = 0; i < kHalvings; ++i) {
         const double middle = 0.5 * (below + above);
         if (middle <= below || middle >= above) break;
-        (frictionTerm(middle, outletCoefficient) > frictionParameter ? below : above) = middle;
+        (fannoFrictionTerm(middle, outletCoefficient) > frictionParameter ? below : above) = middle;
     }
     return 0.5 * (below + above);
 }

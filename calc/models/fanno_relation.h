@@ -6,6 +6,9 @@
 
 namespace halvo::models {
 
+// The left-hand side of the relation.
+double fannoFrictionTerm(double lambda1, double lambda2);
+
 // The subsonic inlet coefficient 0 < lambda1 < lambda2 for a positive
 // friction parameter and an outlet coefficient 0 < lambda2 <= 1; the left
 // side falls from infinity to 0 over that range, so the root is unique.

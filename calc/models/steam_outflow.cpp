@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "calc/models/agggf.h"
+#include "calc/models/fanno_relation.h"
 #include "calc/models/global_records.h"
 #include "calc/models/isenexp.h"
 #include "calc/models/outflow_constants.h"
@@ -117,9 +118,7 @@ bool frictionResidual(const PipeState& s, double& f1) {
     double parameter = 0.0;
     if (!pipeFrictionParameter(s, parameter)) return false;
     if (STEAMCOM.ARATIO >= kFrictionAreaRatio) {
-        const double l1 = s1.lambda * s1.lambda;
-        const double l2 = s2.lambda * s2.lambda;
-        f1 = 1.0 - ((1.0 / l1 - 1.0 / l2) - std::log(l2 / l1)) / parameter;
+        f1 = 1.0 - fannoFrictionTerm(s1.lambda, s2.lambda) / parameter;
     } else {
         f1 = 1.0 - s1.lambda / s2.lambda;
     }

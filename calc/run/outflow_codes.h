@@ -14,6 +14,7 @@ inline constexpr int kSolverIterations = 701;
 inline constexpr int kSolverErrRel = 702;
 inline constexpr int kSolverNoProgress = 703;
 inline constexpr int kZeroFinderFailed = 704;
+inline constexpr int kSolverNoRoot = 713;  // a steam solve that ends away from every root
 inline constexpr int kResidualFailedFirst = 761;  // 761 + n - 1 for FCNFLOn
 
 inline constexpr std::string_view kMediumUndefinedText = " !ERROR 656 MAIN:MEDIUM TYPE UNDEFINED";
@@ -22,6 +23,8 @@ inline constexpr std::string_view kSolverIterationsText =
 inline constexpr std::string_view kSolverErrRelText = " !ERROR 702 DNEQNF: ERRREL IS TOO SMALL";
 inline constexpr std::string_view kSolverNoProgressText =
     " !ERROR 703 DNEQNF: ITERATION HAS NOT MADE GOOD PROGRESS";
+inline constexpr std::string_view kSolverNoRootText =
+    " !ERROR 713 DNEQNF: SOLVE ENDED AWAY FROM A ROOT OF THE OUTFLOW MODEL";
 inline constexpr std::string_view kZeroFinderFailedText =
     " !ERROR 704 DZREAL:FAILURE TO CONVERGE, MAXIMUM NUMBER OF ITERATIONS IS EXCEEDED";
 

@@ -55,6 +55,12 @@ enum class Medium { SuperheatedSteam, SaturatedSteam, Water };
 
 void writeError(std::string_view text) { io::units().writeLine(kErrorUnit, text); }
 
+// The listing line ahead of the row of a limiter line whose rupture opening
+// is its critical section.
+constexpr std::string_view kCriticalOpeningText =
+    " !!! FLOW LIMITER EXITS ARE LARGER THAN THE RUPTURE OPENING CAN FEED -"
+    " THE OPENING IS THE CRITICAL SECTION, G IS THE FLOW IT PASSES !!!";
+
 std::string fitted(std::string text, std::size_t length) {
     text.resize(length, ' ');
     return text;
@@ -117,6 +123,7 @@ public:
         if (code != 0) return code;
         io::units().writeConsoleLine(" RUPTURE BLEED PARAMETERS ARE DEFINED FOR " + w_.NODERUP);
         if (flashing_) listing::writeFlashingParameters(in_, w_, *flashing_);
+        if (criticalOpening_) io::units().writeLine(kListingUnit, kCriticalOpeningText);
         keepRow();
         computeThrustResults(run_, node_, thrustModel_, limiter_);
         return 0;
@@ -171,6 +178,7 @@ private:
 
         const SteamSolution solved = solveSteamOutflow(run_.settings, limiter_, k, guess);
         if (solved.code != 0) return solved.code;
+        criticalOpening_ = solved.criticalOpening;
         const double aCritical = std::sqrt(2.0 * k / (k + 1.0) * models::kSteamGasConstant * FLOWCOM.TEMP0);
         row_.FnormSolv = solved.fnorm;
         for (int i = 0; i < n; ++i) {
@@ -293,6 +301,7 @@ private:
     bool limiter_;
     ThrustModel thrustModel_ = ThrustModel::Steam;
     std::optional<FlashingOutcome> flashing_;  // hot water that may flash
+    bool criticalOpening_ = false;             // a limiter line choked in its rupture opening
     OutflowRow row_;
 };
 

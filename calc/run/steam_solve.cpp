@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <span>
 
 #include "calc/models/agggf.h"
 #include "calc/models/fanno_relation.h"
 #include "calc/models/global_records.h"
+#include "calc/models/limiter_relation.h"
 #include "calc/models/outflow_constants.h"
 #include "calc/models/steam_outflow.h"
 #include "calc/numkit/kit_status.h"
@@ -17,10 +19,29 @@ namespace halvo::run {
 namespace {
 
 using models::FLOWCOM;
+using Point = std::array<double, 3>;
 
-// Evaluations of the friction parameter for the Fanno start: it depends on
-// the flow only through the Reynolds number, which the second evaluation
-// takes from the first start.
+// The residuals are relative balances, of order one at the seeds. A solve
+// has reached a root where they are at the rounding level of one, whatever
+// the solver says of its end: a sum of squares of at most 1e-16. Solves
+// that stall at a double root (an exit of the pipe's area) end at 1e-31,
+// solves that reach the root in the last calls of a small iteration limit
+// at 1e-24.
+constexpr double kRoundingResidualNorm = 1e-16;
+
+// A solve that the solver takes for converged, its steps below ERRREL, has
+// reached its root where the sum of squares is at most ERRREL: such solves
+// end at 1e-9 and below with the default 1e-4, up to 3e-5 on small cracks,
+// whose friction balance is a difference of near-equal terms. Solves taken
+// for converged away from a root end at 1e-3 and above.
+bool atRootLevel(const SolverSettings& settings, numkit::KitStatus status, double fnorm) {
+    const bool converged = status.type == numkit::kNoError;
+    return fnorm <= kRoundingResidualNorm || (converged && fnorm <= settings.ERRREL);
+}
+
+// Evaluations of the friction parameter for a start from the Fanno
+// relation: it depends on the flow only through the Reynolds number, which
+// the second evaluation takes from the first start.
 constexpr int kFannoEvaluations = 2;
 
 // The kit's codes of a fatal system solve.
@@ -31,14 +52,14 @@ constexpr int kNoProgress = 3;      // no good progress
 constexpr int kWithLimiter = 1;
 constexpr int kWithoutLimiter = 2;
 
-enum class Outcome { Solved, SolverFailed, LeftDomain, ResidualFailed };
-
+// How one solve ended.
 struct Attempt {
-    Outcome outcome = Outcome::Solved;
-    int kitCode = 0;  // of a failed solve
-    std::array<double, 3> lambda{};
+    bool residualFailed = false;  // a call inside the residual failed (its code in IERRF)
+    numkit::KitStatus status;
+    Point lambda{};
     double fnorm = 0.0;
-    std::array<double, 3> rejected{};  // the last trial point outside the functions' domain
+    std::optional<Point> rejected;  // the last trial point outside the functions' domain
+    bool atRoot = false;            // its residuals are at the level of a root
 };
 
 class SteamSolver {
@@ -51,23 +72,24 @@ public:
           model_(limiter ? numkit::SystemFunction(models::FCNFLO1) : numkit::SystemFunction(models::FCNFLO2)),
           lambdaMax_(models::lambdaMaxOf(k)) {}
 
-    // The model's seeds first; after they fail for lack of progress or
-    // outside the functions' domain, one start from the Fanno relation. Its
-    // solution counts as the seeds' would, also where the choked exit lies
-    // below ambient pressure (the thrust results then bound that exit). A
-    // failure of both reports the first.
-    SteamSolution solve(const std::array<double, 3>& seeds) {
-        const Attempt first = attempt(seeds);
-        if (first.outcome == Outcome::Solved) return solution(first);
-        if (first.outcome == Outcome::ResidualFailed) return residualFailure();
-        if (fannoApplies() && farFromTheSeeds(first)) {
-            std::array<double, 3> start = seeds;
-            if (!fannoInlet(seeds[0], start[0])) return residualFailure();
-            const Attempt fanno = attempt(start);
-            if (fanno.outcome == Outcome::ResidualFailed) return residualFailure();
-            if (fanno.outcome == Outcome::Solved) return solution(fanno);
+    // The model's seeds first; a solve that ends away from a root goes on to
+    // the line's further start. A failure of both reports the first. A
+    // limiter whose exits are larger than the opening can feed has no root:
+    // its opening is critical.
+    SteamSolution solve(const Point& seeds) {
+        std::optional<double> opening;
+        if (limiter_) {
+            opening = models::limiterOpeningCoefficient(FLOWCOM.A3 / (FLOWCOM.AC * models::NBLEED), k_);
+            if (!opening) {
+                const std::optional<SteamSolution> critical = criticalOpening(seeds);
+                return critical ? *critical : written(outflow::kSolverNoRootText, outflow::kSolverNoRoot);
+            }
         }
-        return failure(first);
+        const Attempt first = attempt(seeds);
+        if (first.residualFailed) return residualFailure();
+        if (first.atRoot) return solution(first);
+        const std::optional<SteamSolution> further = limiter_ ? limiterStart(seeds, *opening) : fannoStart(seeds);
+        return further ? *further : failure(first);
     }
 
 private:
@@ -76,58 +98,117 @@ private:
     // number, and goes on from its last iterate.
     bool residual(std::span<const double> x, std::span<double> f) {
         if (std::any_of(x.begin(), x.end(), [this](double lambda) { return lambda > lambdaMax_; })) {
-            std::copy(x.begin(), x.end(), rejected_.begin());
-            leftDomain_ = true;
+            Point point{};
+            std::copy(x.begin(), x.end(), point.begin());
+            rejected_ = point;
             std::fill(f.begin(), f.end(), std::numeric_limits<double>::quiet_NaN());
             return true;
         }
         return model_(x, f);
     }
 
-    Attempt attempt(const std::array<double, 3>& guess) {
-        leftDomain_ = false;
-        Attempt a;
+    // One solve of the model from the guess.
+    Attempt attempt(const Point& guess) {
         const numkit::SystemFunction function = [this](std::span<const double> x, std::span<double> f) {
             return residual(x, f);
         };
-        const auto n = static_cast<std::size_t>(n_);
+        return solved(function, n_, guess);
+    }
+
+    Attempt solved(const numkit::SystemFunction& function, int n, const Point& guess) {
+        rejected_.reset();
+        Attempt a;
+        const auto size = static_cast<std::size_t>(n);
         numkit::ERSET(0, 0, 0);
-        numkit::DNEQNF(function, settings_.ERRREL, n_, settings_.ITMAX, std::span(guess).first(n),
-                       std::span(a.lambda).first(n), a.fnorm);
+        numkit::DNEQNF(function, settings_.ERRREL, n, settings_.ITMAX, std::span(guess).first(size),
+                       std::span(a.lambda).first(size), a.fnorm);
+        a.residualFailed = FLOWCOM.IERRF != 0;
+        a.status = numkit::lastStatus();
         a.rejected = rejected_;
-        if (FLOWCOM.IERRF != 0) {
-            a.outcome = Outcome::ResidualFailed;
-            return a;
-        }
-        const numkit::KitStatus status = numkit::lastStatus();
-        if (status.type != numkit::kFatal) return a;
-        if (stalledAtRoot(status, a.fnorm)) return a;
-        if (status.code >= kIterationLimit && status.code <= kNoProgress) {
-            a.outcome = Outcome::SolverFailed;
-            a.kitCode = status.code;
-        } else if (leftDomain_) {
-            a.outcome = Outcome::LeftDomain;
-        }
+        a.atRoot = !a.residualFailed && atRootLevel(settings_, a.status, a.fnorm);
         return a;
     }
 
-    // A solve that made no progress or left the functions' domain; the
-    // iteration limit and a too small tolerance are the settings' faults,
-    // which another start does not mend.
-    static bool farFromTheSeeds(const Attempt& a) {
-        return a.outcome == Outcome::LeftDomain || a.kitCode == kNoProgress;
+    // Without a limiter, where friction is kept: the inlet's coefficient from
+    // the Fanno relation with the pipe end at the critical exit's continuity
+    // coefficient, the pipe end's seed kept. Its solution counts as the
+    // seeds' would, also where the choked exit lies below ambient pressure
+    // (the thrust results then bound that exit).
+    std::optional<SteamSolution> fannoStart(const Point& seeds) {
+        if (models::STEAMCOM.ARATIO < models::kFrictionAreaRatio) return std::nullopt;
+        const double pipeEnd = models::AGGGF(FLOWCOM.AC / FLOWCOM.A1, k_, 16);
+        if (models::AGGGFCOM.IERRA != 0) return std::nullopt;
+        Point start = seeds;
+        if (!fannoInlet(pipeEnd, start[0])) return residualFailure();
+        const Attempt fanno = attempt(start);
+        if (fanno.residualFailed) return residualFailure();
+        if (fanno.atRoot) return solution(fanno);
+        return std::nullopt;
     }
 
-    // The Fanno relation holds for the pipe of the model without a limiter,
-    // whose end is tied to the critical exit, when friction is kept.
-    bool fannoApplies() const { return !limiter_ && models::STEAMCOM.ARATIO >= models::kFrictionAreaRatio; }
+    // With a limiter: the opening's coefficient from the limiter's areas, the
+    // pipe end's from the continuity up to the opening, the inlet's from the
+    // Fanno relation.
+    std::optional<SteamSolution> limiterStart(const Point& seeds, double opening) {
+        Point start = seeds;
+        start[2] = opening;
+        if (!pipeEndBehindOpening(start[2], start[1])) return std::nullopt;
+        if (!limiterInlet(start[1], start[0])) return residualFailure();
+        const Attempt limited = attempt(start);
+        if (limited.residualFailed) return residualFailure();
+        if (limited.atRoot) return solution(limited);
+        return std::nullopt;
+    }
 
-    // The inlet coefficient of the Fanno relation with the pipe end at the
-    // critical exit's continuity coefficient; false after a failed property
-    // call (its code in IERRF).
-    bool fannoInlet(double seed, double& lambda1) {
-        const double pipeEnd = models::AGGGF(FLOWCOM.AC / FLOWCOM.A1, k_, 16);
-        lambda1 = seed;
+    // The solution with the rupture opening as the critical section: the
+    // pipe friction and the continuity from the pipe end to the opening at
+    // lambda3 = 1; the exits pass that flow below the balance of the model.
+    std::optional<SteamSolution> criticalOpening(const Point& seeds) {
+        Point start = seeds;
+        start[2] = 1.0;
+        if (!pipeEndBehindOpening(start[2], start[1])) return std::nullopt;
+        if (!limiterInlet(start[1], start[0])) return residualFailure();
+        const numkit::SystemFunction pipeToOpening = [this](std::span<const double> x, std::span<double> f) {
+            const Point point{x[0], x[1], 1.0};
+            Point all{};
+            if (!residual(point, all)) return false;
+            f[0] = all[0];
+            f[1] = all[2];
+            return true;
+        };
+        Attempt opening = solved(pipeToOpening, 2, start);
+        if (opening.residualFailed) return residualFailure();
+        if (!opening.atRoot) return std::nullopt;
+        opening.lambda[2] = 1.0;
+        SteamSolution s = solution(opening);
+        s.criticalOpening = true;
+        return s;
+    }
+
+    // The pipe end's coefficient from the continuity up to an opening of
+    // coefficient lambda3; false where that flow would need a supersonic
+    // pipe end (an opening larger than the bore).
+    bool pipeEndBehindOpening(double lambda3, double& lambda2) const {
+        const double ratio = models::AGGGF(lambda3, k_, 6) * FLOWCOM.A3 / FLOWCOM.A2;
+        if (models::AGGGFCOM.IERRA != 0 || ratio > 1.0) return false;
+        lambda2 = models::AGGGF(ratio, k_, 16);
+        return models::AGGGFCOM.IERRA == 0;
+    }
+
+    // The limiter line's inlet coefficient: equal to the pipe end's where
+    // friction is dropped, from the Fanno relation otherwise.
+    bool limiterInlet(double pipeEnd, double& lambda1) {
+        if (models::STEAMCOM.ARATIO < models::kFrictionAreaRatio) {
+            lambda1 = pipeEnd;
+            return true;
+        }
+        return fannoInlet(pipeEnd, lambda1);
+    }
+
+    // The inlet coefficient of the Fanno relation from the pipe end's
+    // coefficient, lambda1 holding the first guess; false after a failed
+    // property call (its code in IERRF).
+    bool fannoInlet(double pipeEnd, double& lambda1) {
         for (int i = 0; i < kFannoEvaluations; ++i) {
             double parameter = 0.0;
             if (!models::frictionParameter(std::array{lambda1, pipeEnd}, parameter)) return false;
@@ -136,27 +217,40 @@ private:
         return true;
     }
 
-    SteamSolution solution(const Attempt& a) const { return {0, a.lambda, a.fnorm}; }
+    // A solve that the solver did not take for converged may have ended its
+    // evaluations at another trial point: the solution's own evaluation
+    // leaves its values in FLOWCOM.
+    SteamSolution solution(const Attempt& a) {
+        if (a.status.type != numkit::kNoError) {
+            Point f{};
+            model_(std::span(a.lambda).first(static_cast<std::size_t>(n_)),
+                   std::span(f).first(static_cast<std::size_t>(n_)));
+        }
+        return {0, a.lambda, a.fnorm};
+    }
 
     SteamSolution residualFailure() const {
         return {outflow::reportResidualFailure(limiter_ ? kWithLimiter : kWithoutLimiter), {}, 0.0};
     }
 
-    // The failure of a solve: the solver's code, or for a solve that could
-    // not leave the functions' domain the gas-dynamic error of its last
-    // rejected point, as the model reports it there.
+    // The failure of a solve away from a root: the solver's code where it
+    // gave up; for a solve that could not leave the functions' domain the
+    // gas-dynamic error of its last rejected point, as the model reports it
+    // there; otherwise (the solver took its end for converged) no root.
     SteamSolution failure(const Attempt& a) {
-        if (a.outcome == Outcome::LeftDomain) {
-            std::array<double, 3> f{};
-            model_(std::span(a.rejected).first(static_cast<std::size_t>(n_)),
+        const bool fatal = a.status.type == numkit::kFatal;
+        if (fatal && a.status.code == kIterationLimit)
+            return written(outflow::kSolverIterationsText, outflow::kSolverIterations);
+        if (fatal && a.status.code == kErrRelTooSmall) return written(outflow::kSolverErrRelText, outflow::kSolverErrRel);
+        if (fatal && a.status.code == kNoProgress)
+            return written(outflow::kSolverNoProgressText, outflow::kSolverNoProgress);
+        if (fatal && a.rejected) {
+            Point f{};
+            model_(std::span(*a.rejected).first(static_cast<std::size_t>(n_)),
                    std::span(f).first(static_cast<std::size_t>(n_)));
             return residualFailure();
         }
-        switch (a.kitCode) {
-            case kIterationLimit: return written(outflow::kSolverIterationsText, outflow::kSolverIterations);
-            case kErrRelTooSmall: return written(outflow::kSolverErrRelText, outflow::kSolverErrRel);
-            default: return written(outflow::kSolverNoProgressText, outflow::kSolverNoProgress);
-        }
+        return written(outflow::kSolverNoRootText, outflow::kSolverNoRoot);
     }
 
     static SteamSolution written(std::string_view text, int code) {
@@ -170,25 +264,10 @@ private:
     int n_;
     numkit::SystemFunction model_;
     double lambdaMax_;
-    std::array<double, 3> rejected_{};
-    bool leftDomain_ = false;
+    std::optional<Point> rejected_;
 };
 
 }  // namespace
-
-// Sum of squares of the residuals at which a solve that the solver ends for
-// lack of progress has reached its root. The residuals are relative
-// balances, of order one at the seeds and exact to about 1e-16. Where the
-// exit area equals the pipe's, the continuity residual has a double root at
-// lambda2 = 1: solves that reach it make no progress in x and end at 1e-31
-// or below, while solves that stall away from a root end above 1e-4, and
-// converged solves end at about 1e-13. At 1e-20 each residual is below
-// 1e-10, so the flow rate (a simple root) is as exact as a converged one's.
-constexpr double kRootResidualNorm = 1e-20;
-
-bool stalledAtRoot(numkit::KitStatus status, double fnorm) {
-    return status.type == numkit::kFatal && status.code == kNoProgress && fnorm <= kRootResidualNorm;
-}
 
 SteamSolution solveSteamOutflow(const SolverSettings& settings, bool limiter, double k,
                                 const std::array<double, 3>& seeds) {

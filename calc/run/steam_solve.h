@@ -5,23 +5,25 @@
 
 #include <array>
 
-#include "calc/numkit/kit_status.h"
 #include "calc/run/solver_settings.h"
 
 namespace halvo::run {
 
 struct SteamSolution {
-    int code = 0;                  // 0, or the code that ends the run
+    int code = 0;                    // 0, or the code that ends the run
     std::array<double, 3> lambda{};  // lambda1, lambda2 (and lambda3 with a limiter)
-    double fnorm = 0.0;            // sum of squares of the residuals at lambda
+    double fnorm = 0.0;              // sum of squares of the residuals solved at lambda
+    // With a flow limiter whose exits are larger than the rupture opening can
+    // feed: the opening is the critical section (lambda3 = 1), the flow rate
+    // is what it passes, and fnorm is that of the pipe friction and the
+    // continuity up to the opening.
+    bool criticalOpening = false;
 };
 
-// True for a solve that the solver ended for lack of progress with its
-// residuals at the level of a root: a solution all the same.
-bool stalledAtRoot(numkit::KitStatus status, double fnorm);
-
 // FLOWCOM, STEAMCOM and NBLEED are set for the node's model; k is its
-// isentropic exponent, seeds the specified starting coefficients. The
+// isentropic exponent, seeds the model's seeds. A solve counts only where its
+// residuals are at the level of a root, whatever the solver's own verdict;
+// a solve that ends elsewhere goes on to the line's further start. The
 // result fields of FLOWCOM hold what the last residual evaluation wrote.
 SteamSolution solveSteamOutflow(const SolverSettings& settings, bool limiter, double k,
                                 const std::array<double, 3>& seeds);

@@ -21,7 +21,7 @@ QString describe(int code, const char* tag) {
 
 std::set<int> expectedCodes() {
     const std::vector<std::pair<int, int>> runs{
-        {401, 403},   {501, 519},   {601, 604},   {655, 656},   {692, 692},   {699, 699},   {701, 712},
+        {401, 403},   {501, 519},   {601, 604},   {655, 656},   {692, 692},   {699, 699},   {701, 713},
         {751, 752},   {761, 767},   {801, 810},   {901, 905},   {908, 911},   {1000, 1003}, {2000, 2000},
         {2002, 2003}, {3000, 3000}, {3002, 3004}, {4001, 4004}, {4014, 4014}, {5001, 5004}, {6001, 6003}};
     std::set<int> codes;
@@ -70,6 +70,7 @@ TEST(ErrorCodeDescription, TextsStandExactly) {
         {709, "Error in DSURF,  IMSL math library", "Ошибка в DSURF,  мат. библиотека IMSL"},
         {710, "Error in DTWODQ,  IMSL math library", "Ошибка в DTWODQ,  мат. библиотека IMSL"},
         {712, "Error in DQD2VL,  IMSL math library", "Ошибка в DQD2VL,  мат. библиотека IMSL"},
+        {713, "Error in DNEQNF, no root of the outflow model found", "Ошибка в DNEQNF, корень модели истечения не найден"},
         {752, "Error in DINTLIN,  math", "Ошибка в DINTLIN,   математика"},
         {761, "Error in FCNFLO1, internal", "Ошибка в FCNFLO1,  внутренняя ошибка"},
         {764, "Error in FCNFLO4, internal", "Ошибка в FCNFLO4,  внутренняя ошибка"},

@@ -7,8 +7,6 @@
 namespace halvo::models {
 namespace {
 
-double frictionTerm(double l1, double l2) { return (1.0 / (l1 * l1) - 1.0 / (l2 * l2)) - std::log(l2 * l2 / (l1 * l1)); }
-
 // The inlet coefficient satisfies the relation, lies below the outlet's and
 // falls as the friction grows, down to the long thin lines' 0.07 and below.
 TEST(FannoRelation, InletCoefficientSatisfiesTheFrictionRelation) {
@@ -25,7 +23,7 @@ TEST(FannoRelation, InletCoefficientSatisfiesTheFrictionRelation) {
         const double inlet = fannoInletCoefficient(c.parameter, c.outlet);
         EXPECT_GT(inlet, 0.0);
         EXPECT_LT(inlet, c.outlet);
-        EXPECT_NEAR(frictionTerm(inlet, c.outlet), c.parameter, 1e-9 * (1.0 + c.parameter));
+        EXPECT_NEAR(fannoFrictionTerm(inlet, c.outlet), c.parameter, 1e-9 * (1.0 + c.parameter));
         if (c.inlet > 0.0) {
             EXPECT_NEAR(inlet, c.inlet, 1e-12);
         }

@@ -18,6 +18,7 @@ using testing::node;
 struct StageOutcome {
     int code;
     std::vector<std::string> errors;
+    double flowRate;  // of the listing row
 };
 
 StageOutcome runNode(const NodeInput& input, const SolverSettings& settings) {
@@ -27,7 +28,7 @@ StageOutcome runNode(const NodeInput& input, const SolverSettings& settings) {
     run.settings = settings;
     EXPECT_EQ(correctInputs(run), 0);
     const int code = runOutflowStage(run, 0);
-    return {code, harness.errors()};
+    return {code, harness.errors(), run.work[0].row.G};
 }
 
 TEST(OutflowSolverCodes, SolverFailuresEndTheNode) {
@@ -41,10 +42,6 @@ TEST(OutflowSolverCodes, SolverFailuresEndTheNode) {
     const Case cases[] = {
         {node("S", "ST", 7.0, 200.0, "BC_UNLIM", 0.0), 1, 1e-4, 1e-4, 701,
          " !ERROR 701 DNEQNF:MAXIMUM NUMBER OF ITERATIONS IS EXCEEDED"},
-        {node("S", "ST", 10.0, 450.0, "BC_LIM", 0.0, "YES", 10000.0, 30.0, "SS"), 1, 1e-4, 1e-4, 701,
-         " !ERROR 701 DNEQNF:MAXIMUM NUMBER OF ITERATIONS IS EXCEEDED"},
-        {node("S", "ST", 7.0, 200.0, "BC_UNLIM", 0.0), 100, 1e-4, 0.0, 702,
-         " !ERROR 702 DNEQNF: ERRREL IS TOO SMALL"},
         {node("W", "WT", 10.0, 20.0, "BC_UNLIM", 0.0), 3, 0.0, 0.0, 704,
          " !ERROR 704 DZREAL:FAILURE TO CONVERGE, MAXIMUM NUMBER OF ITERATIONS IS EXCEEDED"},
         {node("W", "WT", 10.0, 20.0, "BC_LIM", 0.0, "YES", 10000.0, 30.0, "BS"), 1, 0.0, 0.0, 704,
@@ -58,6 +55,43 @@ TEST(OutflowSolverCodes, SolverFailuresEndTheNode) {
         const StageOutcome outcome = runNode(c.input, settings);
         EXPECT_EQ(outcome.code, c.code);
         EXPECT_EQ(outcome.errors, (std::vector<std::string>{c.message}));
+    }
+}
+
+// Steam solves that end at the residual of a root with a failure flag of
+// the solver: the root of a full-bore line reached within the last calls of
+// a small iteration limit, or with no room left by a zero tolerance, and a
+// limiter line whose own start lies at its root, within a limit of one call.
+// Each is a solution, with the flow of a solve with room to spare (to the
+// accuracy of its tolerance).
+TEST(OutflowSolverCodes, ASteamSolveAtTheResidualOfARootIsASolutionWhateverTheSolverSays) {
+    NodeInput fullBore = node("RB", "ST", 4.0, 300.0, "BL", 0.0);
+    fullBore.DIAM_EXT = 159.0;
+    fullBore.WALL_TH = 8.0;
+    fullBore.LENGTH = 1335.03;
+    fullBore.N_BEND = 30;
+    const NodeInput limiter = node("S", "ST", 10.0, 450.0, "BC_LIM", 0.0, "YES", 10000.0, 30.0, "SS");
+    struct Case {
+        NodeInput input;
+        int itmax;
+        double errrel;
+    };
+    const Case cases[] = {
+        {fullBore, 20, 1e-4}, {fullBore, 30, 1e-4}, {fullBore, 40, 1e-4},
+        {node("S", "ST", 7.0, 200.0, "BC_UNLIM", 0.0), 100, 0.0},
+        {limiter, 1, 1e-4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.input.NODE) + " ITMAX " + std::to_string(c.itmax));
+        const StageOutcome roomy = runNode(c.input, SolverSettings{});
+        ASSERT_EQ(roomy.code, 0);
+        SolverSettings settings;
+        settings.ITMAX = c.itmax;
+        settings.ERRREL = c.errrel;
+        const StageOutcome outcome = runNode(c.input, settings);
+        EXPECT_EQ(outcome.code, 0);
+        EXPECT_TRUE(outcome.errors.empty());
+        EXPECT_NEAR(outcome.flowRate, roomy.flowRate, 1e-7 * roomy.flowRate);
     }
 }
 

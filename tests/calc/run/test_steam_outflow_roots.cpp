@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "calc/run/steam_solve.h"
 #include "outflow_hand_calculation.h"
 #include "run_case.h"
 
@@ -113,26 +112,6 @@ TEST(SteamOutflowRoots, FullBoreLinesRunWithTheirFannoFlow) {
             EXPECT_NEAR(out.lambda1, c.lambda1, 0.0015);
             EXPECT_NEAR(out.flowRate, c.flowRate, 0.002 * c.flowRate);
         }
-    }
-}
-
-// The full-bore lines above also reach their root from the Fanno start, so
-// the stall at the root is taken as a solution on its own: the squared
-// residual norms of the stalled solves of the two lines above, against the
-// smallest of the stalls away from a root and the other failures.
-TEST(SteamOutflowRoots, AStallAtTheResidualOfARootIsASolution) {
-    struct Case {
-        numkit::KitStatus status;
-        double fnorm;
-        bool solution;
-    };
-    const Case cases[] = {
-        {{4, 3}, 1.233e-32, true},   {{4, 3}, 4.930e-32, true}, {{4, 3}, 0.0, true},
-        {{4, 3}, 2.998e-4, false},   {{4, 3}, 0.8005, false},   {{4, 1}, 1e-32, false},
-        {{4, 2}, 0.0, false},        {{4, 4}, 0.0, false},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(run::stalledAtRoot(c.status, c.fnorm), c.solution) << c.status.code << " " << c.fnorm;
     }
 }
 

@@ -1,0 +1,98 @@
+#pragma once
+// Hand calculation of the steam outflow model's root, written out
+// independently of the library: an ideal gas with the exponent of ISENEXP
+// through a pipe with friction (Fanno flow) into a critical section, with or
+// without a flow limiter behind the rupture opening.
+//
+// With a limiter the exits' balance and the continuity from the opening to
+// the critical exits fix the opening's coefficient by the areas alone; the
+// pipe end follows from the continuity up to the opening, the inlet from the
+// friction relation. Where the exits are larger than a critical opening can
+// feed, the opening is critical and its flow is the line's.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "outflow_hand_calculation.h"
+
+namespace halvo::testing {
+
+// One steam line in the input's units, pressures above ambient in MPa.
+struct SteamLine {
+    Pipe pipe;
+    double pressure, temperature;
+    double exitArea;       // mm2: the rupture area without a limiter, one limiter exit with one
+    double openingArea;    // mm2: the rupture opening ahead of a limiter, 0 without
+    int exits = 1;         // limiter exits (bleed sides)
+};
+
+struct SteamRoot {
+    double lambda1, lambda2, lambda3;
+    double flowRate;      // kg/s through all exits
+    bool criticalOpening; // the limiter's exits are larger than the opening can feed
+};
+
+// The root of f on [low, high] where f(low) > 0 > f(high), by halving.
+inline double halved(const std::function<double(double)>& f, double low, double high) {
+    for (int i = 0; i < 200; ++i) {
+        const double middle = 0.5 * (low + high);
+        (f(middle) > 0.0 ? low : high) = middle;
+    }
+    return 0.5 * (low + high);
+}
+
+inline SteamRoot steamRoot(const SteamLine& line, double pamb = 0.1013e6) {
+    const double p0 = line.pressure * 1e6 + pamb;
+    const double tsat = waterSteamState(2, 2, p0, 0.0).tsat;
+    const bool saturated = line.temperature <= tsat + 2.0;
+    int ierr = 0;
+    const double k = saturated ? models::ISENEXP(29, p0, 0.0, ierr, kNoUnit)
+                               : models::ISENEXP(28, p0, line.temperature, ierr, kNoUnit);
+    EXPECT_EQ(ierr, 0);
+    const double t0 = (saturated ? tsat : line.temperature) + 273.0;
+    const double mu = (saturated ? waterSteamState(2, 1, 0.0, tsat) : waterSteamState(2, 21, p0, line.temperature)).mu;
+
+    const double c = (k - 1.0) / (k + 1.0);
+    auto tau = [&](double l) { return 1.0 - c * l * l; };
+    auto q = [&](double l) { return l * std::pow(tau(l) * (k + 1.0) / 2.0, 1.0 / (k - 1.0)); };
+    auto eps = [&](double l) { return std::pow(tau(l), 1.0 / (k - 1.0)); };
+    auto subsonicOfQ = [&](double target) { return halved([&](double l) { return target - q(l); }, 0.0, 1.0); };
+
+    const double pipeArea = line.pipe.area();
+    const double exits = line.exits * line.exitArea * kMm2;
+    const double opening = line.openingArea * kMm2;
+    SteamRoot root{};
+    if (opening > 0.0) {
+        // (1 - 1.2 velocity heads of the opening) x A3 q(l3)... = the exits' total pressure x their area.
+        const float limiterLoss = 1.2f;
+        auto balance = [&](double l) {
+            return opening * q(l) - exits * (1.0 - limiterLoss * 0.5 * 2.0 * k / (k + 1.0) * eps(l) * l * l);
+        };
+        root.criticalOpening = balance(1.0) < 0.0;
+        root.lambda3 = root.criticalOpening ? 1.0 : halved([&](double l) { return -balance(l); }, 1e-9, 1.0);
+        root.lambda2 = subsonicOfQ(q(root.lambda3) * opening / pipeArea);
+    } else {
+        root.lambda2 = subsonicOfQ(exits / pipeArea);
+    }
+
+    const double aCritical = std::sqrt(2.0 * k / (k + 1.0) * kGas * t0);
+    const double dint = line.pipe.dint();
+    const double slenderness = line.pipe.length * kMm / dint;
+    const double l2 = root.lambda2;
+    auto mismatch = [&](double l1) {
+        const double rho1 = p0 / (kGas * t0) * eps(l1);
+        const double rho2 = p0 * q(l1) / q(l2) / (kGas * t0) * eps(l2);
+        const double reynolds = aCritical * (l1 + l2) / 2.0 * dint * (rho1 + rho2) / 2.0 / mu;
+        const double lambda = friction(dint, reynolds) + 0.2f * line.pipe.bends / slenderness;
+        return (1.0 / (l1 * l1) - 1.0 / (l2 * l2)) - std::log(l2 * l2 / (l1 * l1)) -
+               2.0 * k / (k + 1.0) * lambda * slenderness;
+    };
+    root.lambda1 = halved(mismatch, 1e-6, l2);
+    const double m = std::sqrt(k / kGas * std::pow(2.0 / (k + 1.0), (k + 1.0) / (k - 1.0)));
+    root.flowRate = m * p0 * pipeArea * q(root.lambda1) / std::sqrt(t0);
+    return root;
+}
+
+}  // namespace halvo::testing

@@ -1,0 +1,208 @@
+// Steam lines whose solve from the model's seeds does not end at the model's
+// root, run through the corrections and the outflow stage and checked
+// against the hand calculation of that root (steam_line_hand_calculation.h):
+// limiter lines whose solve ends away from the root or misses it, limiters
+// whose exits are larger than the rupture opening can feed, long thin lines
+// whose exit is smaller than the bore, and a stall at a double root.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "calc/run/run_context.h"
+#include "calc/run/stages.h"
+#include "stage_harness.h"
+#include "steam_line_hand_calculation.h"
+
+namespace halvo::testing {
+namespace {
+
+struct StageOutcome {
+    int code = -1;
+    run::OutflowRow row;
+    double flowRatePerExit = 0.0, thrust = 0.0;
+    std::vector<std::string> listing, errors;
+};
+
+// Runs the corrections and the outflow stage of one node with the run's
+// default solver settings, as the run frame does.
+StageOutcome runNode(const run::NodeInput& input) {
+    StageHarness harness;
+    run::RunContext run(1);
+    run.input[0] = input;
+    StageOutcome out;
+    EXPECT_EQ(run::correctInputs(run), 0);
+    out.code = run::runOutflowStage(run, 0);
+    out.row = run.work[0].row;
+    out.flowRatePerExit = run.work[0].FLOWRATE;
+    out.thrust = run.work[0].THRUST;
+    out.listing = harness.listing();
+    out.errors = harness.errors();
+    return out;
+}
+
+// A limited circumferential break with a flow limiter, as in the input file.
+struct LimiterRecord {
+    const char* why;
+    Pipe pipe;
+    double pressure, temperature;  // MPa above ambient, degC
+    double limiterArea, gap;       // mm2 (one exit), mm
+    const char* bleed;
+    double quotedRoot;             // kg/s per exit from an independent solve of the model, 0 where not quoted
+};
+
+run::NodeInput inputOf(const LimiterRecord& r) {
+    run::NodeInput n = node("N", "ST", r.pressure, r.temperature, "BC_LIM", 0.0, "YES", r.limiterArea, r.gap, r.bleed);
+    n.DIAM_EXT = r.pipe.diameter;
+    n.WALL_TH = r.pipe.wall;
+    n.LENGTH = r.pipe.length;
+    n.N_BEND = r.pipe.bends;
+    return n;
+}
+
+SteamLine lineOf(const LimiterRecord& r) {
+    const double opening = kPi * (r.pipe.diameter * kMm) * (r.gap * kMm);  // m2: the gap's side surface
+    return {r.pipe, r.pressure, r.temperature, r.limiterArea, opening / kMm2, std::string(r.bleed) == "BS" ? 2 : 1};
+}
+
+// Limiter lines whose solve from the model's seeds ended "converged" away
+// from the root, or failed where the model has one: every one runs at its
+// root, with the residuals of a root in the listing.
+TEST(SteamLimiterLines, RunAtTheRootOfTheModel) {
+    const LimiterRecord cases[] = {
+        {"converged at a supersonic inlet", {219, 10, 768918, 2}, 1.713, 208.01, 16449.3, 47.54, "BS", 7.33},
+        {"converged at a supersonic inlet, thin line", {57, 3.5, 236859, 2}, 0.698, 355.1, 1117.8, 11.38, "BS", 0.138},
+        {"converged at a supersonic inlet, many bends", {219, 10, 470667, 20}, 1.787, 210, 18356, 44.6, "BS", 0.0},
+        {"its neighbour 8 % shorter", {219, 10, 433014, 20}, 1.787, 210, 18356, 44.6, "BS", 9.449},
+        {"converged at the seeds", {219, 10, 502067, 0}, 0.891, 271.7, 19085.3, 43.01, "SS", 8.82},
+        {"converged away from the root, short thin line", {57, 3.5, 82697.3, 0}, 3.202, 415, 1281.6, 8.4, "BS", 0.882},
+        {"converged away from the root, long line", {108, 5, 911884, 20}, 4.241, 343.8, 3363.6, 15.52, "SS", 4.41},
+        {"no progress from the seeds", {57, 3.5, 63895, 5}, 13.921, 337.3, 1358, 8.16, "SS", 8.45},
+        {"no progress from the seeds, long line", {219, 10, 800179, 0}, 0.891, 271.7, 19085.3, 43.01, "SS", 7.22},
+    };
+    for (const LimiterRecord& c : cases) {
+        SCOPED_TRACE(c.why);
+        const StageOutcome out = runNode(inputOf(c));
+        ASSERT_EQ(out.code, 0) << (out.errors.empty() ? "" : out.errors.back());
+        EXPECT_TRUE(out.errors.empty());
+        EXPECT_LE(out.row.FnormSolv, 1e-8);
+        const SteamRoot root = steamRoot(lineOf(c));
+        ASSERT_FALSE(root.criticalOpening);
+        EXPECT_NEAR(out.row.G, root.flowRate, 1e-6 * root.flowRate);
+        EXPECT_NEAR(out.row.LAM[0], root.lambda1, 1e-6 * root.lambda1);
+        EXPECT_NEAR(out.row.LAM[1], root.lambda2, 1e-6 * root.lambda2);
+        EXPECT_NEAR(out.row.LAM[2], root.lambda3, 1e-6 * root.lambda3);
+        if (c.quotedRoot > 0.0) {
+            EXPECT_NEAR(out.flowRatePerExit, c.quotedRoot, 0.004 * c.quotedRoot);
+        }
+        EXPECT_NE(out.listing.back().substr(0, 4), " !!!");
+    }
+}
+
+
+// Two bleed sides whose exits together are 1.9 times the rupture opening:
+// the model's balance has no root (the opening would have to be
+// supersonic). The opening is the critical section, the flow rate is what it
+// passes, and the listing says so ahead of the node's row; exits of 1.5
+// times the opening still have their root.
+TEST(SteamLimiterLines, ExitsLargerThanTheOpeningCanFeedLeaveTheOpeningCritical) {
+    struct Case {
+        LimiterRecord record;
+        bool criticalOpening;
+    };
+    const double opening = kPi * 219 * 30;  // mm2: the default gap's side surface
+    const Case cases[] = {
+        {{"exits 1.9 times the opening", {219, 10, 20000, 2}, 7, 300, 0.95 * opening, 30, "BS", 0.0}, true},
+        {{"exits 1.9 times the opening, long line", {219, 10, 400000, 0}, 1.7, 250, 0.95 * opening, 30, "BS", 0.0},
+         true},
+        {{"exits 1.95 times the opening, wide line", {630, 25, 10000, 0}, 10, 450, 58000, 30, "BS", 0.0}, true},
+        {{"exits 1.5 times the opening", {219, 10, 20000, 2}, 7, 300, 0.75 * opening, 30, "BS", 0.0}, false},
+    };
+    const std::string note = " !!! FLOW LIMITER EXITS ARE LARGER THAN THE RUPTURE OPENING CAN FEED -"
+                             " THE OPENING IS THE CRITICAL SECTION, G IS THE FLOW IT PASSES !!!";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record.why);
+        const StageOutcome out = runNode(inputOf(c.record));
+        ASSERT_EQ(out.code, 0) << (out.errors.empty() ? "" : out.errors.back());
+        EXPECT_TRUE(out.errors.empty());
+        const SteamRoot root = steamRoot(lineOf(c.record));
+        EXPECT_EQ(root.criticalOpening, c.criticalOpening);
+        EXPECT_NEAR(out.row.G, root.flowRate, 1e-6 * root.flowRate);
+        EXPECT_DOUBLE_EQ(out.flowRatePerExit, out.row.G / 2);
+        EXPECT_NEAR(out.row.LAM[1], root.lambda2, 1e-6 * root.lambda2);
+        EXPECT_LE(out.row.FnormSolv, 1e-8);
+        EXPECT_GT(out.thrust, 0.0);
+        if (c.criticalOpening) {
+            EXPECT_EQ(out.row.LAM[2], 1.0);
+            EXPECT_EQ(out.listing.back(), note);
+        } else {
+            EXPECT_NEAR(out.row.LAM[2], root.lambda3, 1e-6);
+            EXPECT_NE(out.listing.back(), note);
+        }
+    }
+}
+
+// A rupture opening larger than the bore, behind which two exits together
+// are larger than the opening can feed: the model has no root with a
+// subsonic opening (a solve from the seeds ends at a supersonic one,
+// lambda3 = 1.3), and the node fails with the code and line that say so.
+TEST(SteamLimiterLines, ALineWithoutARootOfTheModelFails) {
+    for (double length : {5000.0, 50000.0}) {
+        SCOPED_TRACE(length);
+        const LimiterRecord line{"opening above the bore", {57, 3.5, length, 0}, 7, 300, 1900, 12, "BS", 0.0};
+        ASSERT_GT(lineOf(line).openingArea, line.pipe.area() / kMm2);
+        const StageOutcome out = runNode(inputOf(line));
+        EXPECT_EQ(out.code, 713);
+        EXPECT_EQ(out.errors, std::vector<std::string>{" !ERROR 713 DNEQNF: SOLVE ENDED AWAY FROM A ROOT OF THE OUTFLOW MODEL"});
+    }
+}
+
+// Long thin lines whose rupture is a little smaller than the bore: the
+// seeds' solve makes no progress, the start from the Fanno relation with the
+// pipe end at the exit's continuity coefficient holds.
+TEST(SteamNarrowExits, LongThinLinesRunFromTheFannoStart) {
+    struct Case {
+        Pipe pipe;
+        double pressure, area;  // MPa above ambient, mm2
+    };
+    const Case cases[] = {
+        {{57, 3, 408000, 2}, 7, 1900},
+        {{57, 3, 1000000, 2}, 3, 2000},
+    };
+    for (const Case& c : cases) {
+        run::NodeInput n = node("F", "ST", c.pressure, 300.0, "BL", c.area);
+        n.DIAM_EXT = c.pipe.diameter;
+        n.WALL_TH = c.pipe.wall;
+        n.LENGTH = c.pipe.length;
+        n.N_BEND = c.pipe.bends;
+        SCOPED_TRACE(c.pipe.length);
+        const StageOutcome out = runNode(n);
+        ASSERT_EQ(out.code, 0) << (out.errors.empty() ? "" : out.errors.back());
+        EXPECT_TRUE(out.errors.empty());
+        const SteamRoot root = steamRoot({c.pipe, c.pressure, 300.0, c.area, 0.0, 1});
+        EXPECT_NEAR(out.row.G, root.flowRate, 1e-6 * root.flowRate);
+        EXPECT_NEAR(out.row.LAM[0], root.lambda1, 1e-6 * root.lambda1);
+        EXPECT_NEAR(out.row.LAM[1], root.lambda2, 1e-6 * root.lambda2);
+    }
+}
+
+// A full-bore line whose solve stalls at the double root of its exit: the
+// listed flow is the root's, not that of the solver's last trial point.
+TEST(SteamStalledSolves, AStallAtTheRootListsTheRootsFlow) {
+    const Pipe pipe{159, 8, 1335.03, 30};
+    run::NodeInput n = node("RB", "ST", 4.0, 300.0, "BL", 0.0);
+    n.DIAM_EXT = pipe.diameter;
+    n.WALL_TH = pipe.wall;
+    n.LENGTH = pipe.length;
+    n.N_BEND = pipe.bends;
+    const StageOutcome out = runNode(n);
+    ASSERT_EQ(out.code, 0);
+    const SteamRoot root = steamRoot({pipe, 4.0, 300.0, pipe.area() / kMm2, 0.0, 1});
+    EXPECT_NEAR(out.row.LAM[0], root.lambda1, 1e-8);
+    EXPECT_NEAR(out.row.G, root.flowRate, 1e-6 * root.flowRate);
+}
+
+}  // namespace
+}  // namespace halvo::testing
