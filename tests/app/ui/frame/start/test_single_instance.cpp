@@ -73,11 +73,13 @@ ProgramRun runProgramWithBytes(const std::vector<QByteArray>& arguments, const Q
     program.setProcessEnvironment(environment);
     std::vector<QByteArray> all{QByteArrayLiteral(HALVO_PROGRAM)};
     all.insert(all.end(), arguments.begin(), arguments.end());
-    program.setChildProcessModifier([&all] {
-        std::vector<char*> argv;
-        for (QByteArray& argument : all)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
+    std::vector<char*> argv;
+    for (QByteArray& argument : all)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    // The new process runs the program with these bytes; it allocates nothing
+    // before, as the process it runs in may share this one's memory.
+    program.setChildProcessModifier([&argv] {
         ::execv(HALVO_PROGRAM, argv.data());
         ::_exit(127);
     });
