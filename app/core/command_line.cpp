@@ -1,5 +1,7 @@
 #include "app/core/command_line.h"
 
+#include <QFile>
+
 namespace halvo::core {
 namespace {
 
@@ -56,6 +58,18 @@ QString findKeyValue(const QString& text, const QString& shortKey, const QString
     if (stop < 0)
         stop = text.size();
     return trimBlanksAndQuotes(text.mid(start, stop - start));
+}
+
+bool isReadableName(const QString& path, const QList<QByteArray>& rawArguments)
+{
+    if (!path.contains(QChar::ReplacementCharacter))
+        return true;
+    for (const QByteArray& raw : rawArguments) {
+        const QString decoded = QFile::decodeName(raw);
+        if (QFile::encodeName(decoded) != raw && (decoded.contains(path) || path.contains(decoded)))
+            return false;
+    }
+    return true;
 }
 
 bool parseCommandLine(const QString& text, CommandLineKeysValues& keys)

@@ -25,6 +25,12 @@ struct CommandLineKeysValues {
     bool isValid() const { return !path.isEmpty(); }
 };
 
+// Whether `path`, taken from the command line, is the name the user gave:
+// false when it comes from an argument whose bytes are not valid in the
+// system's encoding (decoded, they became U+FFFD, which names another file
+// or none). `rawArguments` are the arguments as the program got them.
+bool isReadableName(const QString& path, const QList<QByteArray>& rawArguments);
+
 // Fills `keys` from " -i "/" --import " and " -rf "/" --removefile "; returns
 // whether an import path was given.
 bool parseCommandLine(const QString& text, CommandLineKeysValues& keys);

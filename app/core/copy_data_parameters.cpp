@@ -22,8 +22,8 @@ CopyDataParameters CopyDataParameters::fromRequest(const CommandLineKeysValues& 
     if (!request.isValid())
         return record;
     record.ObjectType = request.removeFile ? ImportAndDelete : Import;
-    // The receiver runs in a folder of its own: it must get the file the sender named.
-    record.path = absoluteCleanPath(request.path);
+    // The receiver runs in a folder of its own: it must get the name the sender gave.
+    record.path = resolvedName(request.path);
     record.length = static_cast<std::int32_t>(record.path.size() + 2);
     return record;
 }

@@ -26,8 +26,8 @@ struct CopyDataParameters {
     QString path;
 
     // The record of an import request: kind 2 with the remove flag, 1
-    // without, 0 (no path) for a request without a path. The path is made
-    // absolute from this process's working folder (absoluteCleanPath).
+    // without, 0 (no path) for a request without a path. The path names what
+    // it names in this process from any other (resolvedName).
     static CopyDataParameters fromRequest(const CommandLineKeysValues& request);
 
     // Whether the path fits the record's field with its terminating 0.

@@ -56,6 +56,9 @@ inline constexpr unsigned kNodeNameNotWritable = 61600;
 inline constexpr unsigned kRenameLengthLimit = 61605;
 // Help that no browser could show: where the page is ("%s").
 inline constexpr unsigned kHelpNotOpened = 61606;
+// An import file named on the command line by bytes that are not valid in
+// the system's encoding ("%s" the name as far as it can be read).
+inline constexpr unsigned kImportNameNotReadable = 61620;
 // Prompts of the dialog data exchange for a field it cannot read.
 inline constexpr unsigned kEnterInteger = 61712;
 inline constexpr unsigned kEnterNumber = 61713;

@@ -14,6 +14,7 @@
 #include "app/core/language_tags.h"
 #include "app/core/recent_file_list.h"
 #include "app/core/settings_keys.h"
+#include "app/core/start_up_import.h"
 #include "app/core/string_resources.h"
 #include "app/ui/frame/about_dlg.h"
 #include "app/ui/frame/copy_graph_key_filter.h"
@@ -35,6 +36,8 @@ void printLine(const char* text) { std::fprintf(stderr, "Halvo: %s\n", text); }
 
 CHalvoApp::CHalvoApp(int& argc, char** argv) : QApplication(argc, argv)
 {
+    for (int i = 0; i < argc; ++i)
+        m_rawArguments.push_back(QByteArray(argv[i]));
     // Qt has set the whole C locale from the environment; numbers in every
     // text format keep the decimal point.
     std::setlocale(LC_NUMERIC, "C");
@@ -104,10 +107,7 @@ bool CHalvoApp::InitInstance()
     m_mainFrame->show();
     listenForOtherInstances();
 
-    if (request.isValid()) {
-        const core::CopyDataParameters record = core::CopyDataParameters::fromRequest(request);
-        m_document->insertCopyDataItem(&record);
-    }
+    core::importAtStartUp(*m_document, request, m_rawArguments);
     m_mainFrame->updateChildFormsSize();
     core::CRegistrator().registerApplicationExtensions({QStringLiteral("halvoprj")});
     return true;
@@ -139,15 +139,22 @@ bool CHalvoApp::isAlreadyExistInstance(const core::CommandLineKeysValues& reques
     }
     core::CommandLineKeysValues handedOver = request;
     if (request.isValid()) {
-        // The running instance reads the path in a process and a folder of its
-        // own: only the regular file's own name means the same file there.
-        const std::optional<QString> file = core::canonicalRegularFilePath(request.path);
+        if (!core::isReadableName(request.path, m_rawArguments)) {
+            printLine("the name of the import file cannot be read: it is not valid in the system's encoding; "
+                      "nothing was sent.");
+            m_exitCode = 1;
+            return true;
+        }
+        // The running instance reads the path in a process and a folder of
+        // its own: it gets the name as this process resolves it.
+        const std::optional<core::RegularFileName> file = core::regularFileName(request.path);
         if (!file) {
             printLine("the import file is not a regular file that the running instance can open; nothing was sent.");
             m_exitCode = 1;
             return true;
         }
-        handedOver.path = *file;
+        handedOver.path = file->path;
+        handedOver.removeFile = request.removeFile && file->removable;
     }
     const core::CopyDataParameters record = core::CopyDataParameters::fromRequest(handedOver);
     switch (m_singleInstance->send(record.toBytes())) {
@@ -178,6 +185,9 @@ void CHalvoApp::listenForOtherInstances()
     });
     if (!listening)
         printLine("requests of other instances cannot be received.");
+    // A program that has begun to close takes no record it might not handle.
+    connect(m_mainFrame.get(), &CMainFrame::closingBegun, m_singleInstance.get(), &SingleInstance::beginClosing);
+    connect(m_mainFrame.get(), &CMainFrame::closingCancelled, m_singleInstance.get(), &SingleInstance::cancelClosing);
 }
 
 void CHalvoApp::setLanguage(const QString& tag)

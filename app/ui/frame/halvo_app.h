@@ -6,6 +6,8 @@
 // and the end of the program.
 
 #include <QApplication>
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QTranslator>
 #include <memory>
@@ -65,6 +67,8 @@ private:
     void applyLanguage(const QString& tag);
     void listenForOtherInstances();
 
+    // The arguments as the program got them, before they were decoded.
+    QList<QByteArray> m_rawArguments;
     QString m_language;
     int m_exitCode = 0;
     QTranslator m_qtTranslator;

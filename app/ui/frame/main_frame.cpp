@@ -375,10 +375,13 @@ void CMainFrame::updateFormViews()
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    if (m_document.SaveModified())
+    emit closingBegun();
+    if (m_document.SaveModified()) {
         event->accept();
-    else
+    } else {
         event->ignore();
+        emit closingCancelled();
+    }
 }
 
 void CMainFrame::OnViewHelp() { DDEHtmlHelp(this, 0); }

@@ -67,6 +67,12 @@ public:
     // F6 and Shift+F6: the keyboard focus to the next or previous pane.
     void focusNextPane(bool forward);
 
+signals:
+    // The window is asked to close; the question whether to save the project follows.
+    void closingBegun();
+    // The close was cancelled (or the save failed): the window stays.
+    void closingCancelled();
+
 protected:
     void showEvent(QShowEvent* event) override;
     // A modified project is offered for saving first; Cancel or a failed save keeps the window.

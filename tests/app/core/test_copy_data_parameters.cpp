@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 #include "app/core/copy_data_parameters.h"
@@ -51,10 +54,19 @@ TEST(CopyDataParameters, RoundTripKeepsThePath)
 }
 
 // The receiver works in a folder of its own: a path is sent absolute, from
-// the sender's working folder, and without "." or ".." parts.
-TEST(CopyDataParameters, ThePathIsSentAbsoluteAndClean)
+// the sender's working folder, naming what the system finds there: its
+// folders resolved as the system walks them (".." after a linked folder
+// leads on from where the link leads), its last part as given (a link
+// stays the link).
+TEST(CopyDataParameters, ThePathIsSentAsTheSystemResolvesItsFolders)
 {
-    const QString here = QDir::currentPath();
+    QTemporaryDir folder;
+    const QString here = QFileInfo(folder.path()).canonicalFilePath();
+    ASSERT_TRUE(QDir(here).mkpath(QStringLiteral("cases/deep")) && QDir(here).mkpath(QStringLiteral("x")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../cases/deep"), here + QStringLiteral("/x/sub")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("cases/a.dat"), here + QStringLiteral("/link.dat")));
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(here));
     const struct {
         const char* typed;
         QString sent;
@@ -62,13 +74,19 @@ TEST(CopyDataParameters, ThePathIsSentAbsoluteAndClean)
         {"x.dat", here + QStringLiteral("/x.dat")},
         {"./cases/../x.dat", here + QStringLiteral("/x.dat")},
         {"cases//a b.dat", here + QStringLiteral("/cases/a b.dat")},
-        {"/d/./e/../a.dat", QStringLiteral("/d/a.dat")},
+        {"x/sub/../f.dat", here + QStringLiteral("/cases/f.dat")},
+        {"x/sub/f.dat", here + QStringLiteral("/cases/deep/f.dat")},
+        {"link.dat", here + QStringLiteral("/link.dat")},
+        {"/", QStringLiteral("/")},
+        // A folder that does not resolve: as it stands, the system says what it names.
+        {"/no such/./e/../a.dat", QStringLiteral("/no such/./e/../a.dat")},
     };
     for (const auto& c : cases) {
         const CopyDataParameters record = recordFor(QString::fromUtf8(c.typed), true);
         EXPECT_EQ(record.path, c.sent) << c.typed;
         EXPECT_EQ(record.length, c.sent.size() + 2) << c.typed;
     }
+    QDir::setCurrent(previous);
 }
 
 TEST(CopyDataParameters, LongestPathFitsAndOneMoreDoesNot)

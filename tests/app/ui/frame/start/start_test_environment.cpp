@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 
 #include "app/ui/frame/halvo_app.h"
 #include "app/ui/widgets/message_box.h"
 #include "tests/app/private_home.h"
+#include "tests/app/ui/frame/start/raw_peer.h"
 #include "tests/app/ui/frame/start/start_test_support.h"
 
 namespace halvo::start_test {
@@ -54,5 +56,22 @@ MessageBoxRecorder::MessageBoxRecorder(QMessageBox::StandardButton answer) : m_a
 }
 
 MessageBoxRecorder::~MessageBoxRecorder() { ui::Helper::setMessageBoxHook({}); }
+
+bool awaitConnected(RawPeer& peer, int timeoutMs)
+{
+    return QTest::qWaitFor([&] { return peer.tryConnect(); }, timeoutMs);
+}
+
+int awaitByte(const RawPeer& peer, int timeoutMs)
+{
+    int byte = RawPeer::kNothingYet;
+    const bool came = QTest::qWaitFor(
+        [&] {
+            byte = peer.nextByte();
+            return byte != RawPeer::kNothingYet;
+        },
+        timeoutMs);
+    return came ? byte : RawPeer::kNothingYet;
+}
 
 }  // namespace halvo::start_test

@@ -24,8 +24,10 @@
 #include <string>
 #include <vector>
 
+#include "app/core/copy_data_parameters.h"
 #include "app/ui/frame/single_instance.h"
 #include "tests/app/private_home.h"
+#include "tests/app/ui/frame/start/peer_sockets.h"
 
 namespace halvo::start_test {
 namespace {
@@ -151,33 +153,6 @@ TEST(ProgramHandOver, ARuntimeFolderLongerThanASocketAddressStillHandsOver)
     expectHandedOver(home, first, b);
 }
 
-// Whether the process holds a connected local socket (the offscreen program
-// has none of its own): a second start that reached the first's socket.
-bool holdsConnectedSocket(qint64 pid)
-{
-    std::vector<QByteArray> inodes;
-    const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(pid));
-    for (const QString& name : descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
-        char target[64] = {};
-        const ssize_t length =
-            ::readlink(QFile::encodeName(descriptors.filePath(name)).constData(), target, sizeof target - 1);
-        const QByteArray link(target, std::max<ssize_t>(length, 0));
-        if (link.startsWith("socket:[") && link.endsWith(']'))
-            inodes.push_back(link.mid(8, link.size() - 9));
-    }
-    QFile table(QStringLiteral("/proc/net/unix"));
-    if (inodes.empty() || !table.open(QIODevice::ReadOnly))
-        return false;
-    constexpr QByteArrayView kConnected = "03";
-    for (const QByteArray& line : table.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() >= 7 && fields[5] == kConnected
-            && std::find(inodes.begin(), inodes.end(), fields[6]) != inodes.end())
-            return true;
-    }
-    return false;
-}
-
 // A first program that has made its own import (so it listens), then paused.
 void startPausedFirst(ProgramHome& home, QProcess*& first)
 {
@@ -222,7 +197,7 @@ TEST(ProgramHandOver, ASecondStartConnectedToAKilledProgramTakesItsPlace)
     QProcess& first = *paused;
     const QString b = home.inputCopy(QStringLiteral("b.dat"));
     QProcess& second = home.start(importAndRemove(b));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return holdsConnectedSocket(second.processId()); }, kStartTimeoutMs))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return connectedSocketOf(second.processId()) >= 0; }, kStartTimeoutMs))
         << "the second start did not reach the first";
     first.kill();
     ASSERT_TRUE(first.waitForFinished());
@@ -231,6 +206,61 @@ TEST(ProgramHandOver, ASecondStartConnectedToAKilledProgramTakesItsPlace)
     EXPECT_FALSE(hasEnded(second)) << errorsOf(second);
     ui::SingleInstance probe(home.runtimeFolder());
     EXPECT_EQ(probe.tryLock(), ui::SingleInstance::LockResult::AnotherRuns);
+}
+
+// A running program that dies once it has acknowledged a second start's
+// record, before it has read the second start's answer: killed while the
+// answer is still to be written (the write fails), or once the answer waits
+// unread in its socket (the write succeeded). Either way nothing was handed
+// over: the second start takes its place with its own import.
+TEST(ProgramHandOver, ASecondStartWhoseFirstDiesAfterItsAcknowledgementTakesItsPlace)
+{
+    for (const bool answerWritten : {false, true}) {
+        SCOPED_TRACE(answerWritten ? "killed with the answer unread" : "killed before the answer");
+        ProgramHome home;
+        QProcess* paused = nullptr;
+        ASSERT_NO_FATAL_FAILURE(startPausedFirst(home, paused));
+        QProcess& first = *paused;
+        const auto firstPid = static_cast<pid_t>(first.processId());
+        const QString b = home.inputCopy(QStringLiteral("b.dat"));
+        QProcess& second = home.start(importAndRemove(b));
+        const auto secondPid = static_cast<pid_t>(second.processId());
+        int descriptor = -1;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                descriptor = connectedSocketOf(secondPid);
+                return descriptor >= 0;
+            },
+            kStartTimeoutMs))
+            << "the second start did not reach the first";
+        {
+            const DescriptorCopy connection(secondPid, descriptor);
+            ASSERT_TRUE(connection.isValid());
+            // The record written (what waits counts the socket's own
+            // bookkeeping too), the second start is held before it reads the answer.
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return connection.unreadOut() >= core::CopyDataParameters::size(); }, kStartTimeoutMs));
+            ASSERT_EQ(::kill(secondPid, SIGSTOP), 0);
+            ASSERT_EQ(::kill(firstPid, SIGCONT), 0);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return connection.unreadIn() >= 1; }, kStartTimeoutMs))
+                << "no acknowledgement";
+            // Stopped at the end of its receive, with the acknowledgement written.
+            ASSERT_EQ(::kill(firstPid, SIGSTOP), 0);
+            if (answerWritten) {
+                ASSERT_EQ(::kill(secondPid, SIGCONT), 0);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return hasEnded(second) || connection.unreadOut() >= 1; },
+                                            kStartTimeoutMs));
+            }
+        }
+        first.kill();
+        ASSERT_TRUE(first.waitForFinished());
+        ASSERT_EQ(::kill(secondPid, SIGCONT), 0);
+
+        EXPECT_TRUE(waitUntilGone(b)) << "the second start imports its file itself";
+        EXPECT_FALSE(hasEnded(second)) << errorsOf(second);
+        ui::SingleInstance probe(home.runtimeFolder());
+        EXPECT_EQ(probe.tryLock(), ui::SingleInstance::LockResult::AnotherRuns);
+    }
 }
 
 // Connections to a local socket that never send a byte; closed with this object.

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QLocalSocket>
@@ -28,15 +29,18 @@
 #include <vector>
 
 #include "app/core/copy_data_parameters.h"
+#include "app/ui/frame/hand_over_protocol.h"
 #include "app/ui/frame/single_instance.h"
+#include "tests/app/ui/frame/start/raw_peer.h"
 #include "tests/app/ui/frame/start/start_test_support.h"
 
 namespace halvo::start_test {
 namespace {
 
-constexpr char kAcknowledgement = '\x06';
-constexpr char kRefusal = '\x15';
-constexpr char kHandedOver = '\x06';
+using ui::handover::kAcknowledgement;
+using ui::handover::kHandedOver;
+using ui::handover::kQueued;
+using ui::handover::kRefusal;
 
 QByteArray importRecord(const QString& path)
 {
@@ -44,21 +48,25 @@ QByteArray importRecord(const QString& path)
 }
 
 struct Answers {
-    int acknowledged = 0;
+    int acknowledged = 0;  // and queued: the hand-over's last step came
     int refused = 0;
     int unanswered = 0;
+    // Every connection had its last answer or was closed before the deadline.
+    bool settled = true;
 };
 
 // Sends every record on its own connection, `inFlight` connections at a
-// time, collects the one-byte answers and, as the program does, answers an
-// acknowledgement; this process keeps handling its events meanwhile. Each
-// group of `inFlight` connections waits at most `timeoutMs` for its answers.
+// time and, as the program does, answers an acknowledgement and reads the
+// confirmation that the record was queued; this process keeps handling its
+// events meanwhile. Each group of `inFlight` connections waits at most
+// `timeoutMs` for its answers.
 Answers sendAll(const QString& serverName, const std::vector<QByteArray>& records, int inFlight, int timeoutMs)
 {
     Answers answers;
     for (std::size_t first = 0; first < records.size(); first += static_cast<std::size_t>(inFlight)) {
         const std::size_t end = std::min(records.size(), first + static_cast<std::size_t>(inFlight));
         std::vector<std::unique_ptr<QLocalSocket>> sockets;
+        // The first instance's last byte on each connection.
         std::vector<char> replies(end - first, '\0');
         for (std::size_t i = first; i < end; ++i) {
             auto socket = std::make_unique<QLocalSocket>();
@@ -67,30 +75,33 @@ Answers sendAll(const QString& serverName, const std::vector<QByteArray>& record
             char* reply = &replies[i - first];
             QObject::connect(raw, &QLocalSocket::connected, raw, [raw, record] { raw->write(record); });
             QObject::connect(raw, &QLocalSocket::readyRead, raw, [raw, reply] {
-                if (*reply != '\0' || raw->read(reply, 1) != 1)
-                    return;
-                if (*reply == kAcknowledgement) {
-                    raw->write(&kHandedOver, 1);
-                    raw->flush();
+                char byte = 0;
+                while (raw->read(&byte, 1) == 1) {
+                    if (*reply == '\0' && byte == kAcknowledgement) {
+                        raw->write(&kHandedOver, 1);
+                        raw->flush();
+                    }
+                    *reply = byte;
                 }
             });
             raw->connectToServer(serverName);
             sockets.push_back(std::move(socket));
         }
-        // A connection closed without an answer stays unanswered; so does
-        // what is still open at the deadline.
+        // A connection closed before its last answer stays unanswered; so
+        // does what is still open at the deadline.
         const bool allSettled = QTest::qWaitFor(
             [&] {
                 for (std::size_t k = 0; k < replies.size(); ++k) {
-                    if (replies[k] == '\0' && sockets[k]->state() != QLocalSocket::UnconnectedState)
+                    if (replies[k] != kQueued && replies[k] != kRefusal
+                        && sockets[k]->state() != QLocalSocket::UnconnectedState)
                         return false;
                 }
                 return true;
             },
             timeoutMs);
-        Q_UNUSED(allSettled);
+        answers.settled = answers.settled && allSettled;
         for (char reply : replies) {
-            if (reply == kAcknowledgement)
+            if (reply == kQueued)
                 ++answers.acknowledged;
             else if (reply == kRefusal)
                 ++answers.refused;
@@ -149,6 +160,8 @@ TEST(RequestQueue, OnlyWellFormedRecordsAreAcknowledged)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Answers answers = sendAll(first.serverName(), {c.block}, 1, 5000);
+        // A record one byte short is still being waited for at the deadline.
+        EXPECT_EQ(answers.settled, c.result != ui::SingleInstance::SendResult::NoAcknowledgement);
         const ui::SingleInstance::SendResult result = answers.acknowledged ? ui::SingleInstance::SendResult::Acknowledged
             : answers.refused ? ui::SingleInstance::SendResult::Refused
                               : ui::SingleInstance::SendResult::NoAcknowledgement;
@@ -183,6 +196,7 @@ TEST(RequestQueue, RecordsAreHandledOneAtATimeAfterTheSocketHandlerReturned)
         records.push_back(importRecord(paths.back()));
     }
     const Answers answers = sendAll(first.serverName(), records, 40, 30000);
+    EXPECT_TRUE(answers.settled);
     EXPECT_EQ(answers.acknowledged, 40) << "acknowledged on arrival, before any is handled";
     EXPECT_TRUE(QTest::qWaitFor([&] { return order.size() == paths.size(); }, 10000));
     EXPECT_EQ(deepest, 1) << "a record was handled inside the handling of another";
@@ -221,6 +235,112 @@ TEST(RequestQueue, RecordsWaitWhileAModalWindowIsOpenAndAFullQueueRefuses)
     modal.close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return handled == static_cast<int>(ui::SingleInstance::kMaxQueuedRecords); },
                                 10000));
+}
+
+// A record whose sender has not answered yet holds its place in the queue:
+// with 63 records queued (a modal window open) and one acknowledged, a later
+// record waits, and is refused once that sender's answer has filled the queue.
+TEST(RequestQueue, RecordsWaitingForTheirSendersAnswerCountAgainstTheQueue)
+{
+    ui::SingleInstance first(homeFolder("runtime"));
+    ASSERT_EQ(first.tryLock(), ui::SingleInstance::LockResult::First);
+    int handled = 0;
+    ASSERT_TRUE(first.listen([&](const QByteArray&) { ++handled; }));
+    QDialog modal;
+    modal.setModal(true);
+    modal.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == &modal; }, 5000));
+    const QByteArray record = importRecord(QStringLiteral("/q.dat"));
+    const std::vector<QByteArray> records(ui::SingleInstance::kMaxQueuedRecords - 1, record);
+    ASSERT_EQ(sendAll(first.serverName(), records, 16, 30000).acknowledged, static_cast<int>(records.size()));
+
+    const RawPeer answering(first.serverName());
+    ASSERT_TRUE(answering.isConnected() && answering.write(record));
+    ASSERT_EQ(awaitByte(answering, 30000), kAcknowledgement);
+    const RawPeer later(first.serverName());
+    ASSERT_TRUE(later.isConnected() && later.write(record));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return later.unreadOut() == 0; }, 30000)) << "the record was not read";
+    ASSERT_TRUE(answering.write(kHandedOver));
+    EXPECT_EQ(awaitByte(answering, 30000), kQueued);
+    EXPECT_EQ(awaitByte(later, 30000), kRefusal);
+
+    modal.close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return handled == static_cast<int>(ui::SingleInstance::kMaxQueuedRecords); },
+                                10000));
+    EXPECT_EQ(handled, static_cast<int>(ui::SingleInstance::kMaxQueuedRecords));
+}
+
+// A sender held up for a second between connecting and writing its record
+// (as on a busy machine) keeps its connection while others wait for room.
+TEST(RequestQueue, ASenderSlowToWriteItsRecordKeepsItsPlace)
+{
+    constexpr qint64 kSlowWriteMs = 1000;
+    // Later than this, the test itself was held up too long to tell.
+    constexpr qint64 kLatestWriteMs = 1800;
+    bool judged = false;
+    for (int attempt = 0; attempt < 5 && !judged; ++attempt) {
+        SCOPED_TRACE(attempt);
+        ui::SingleInstance first(homeFolder("runtime"));
+        ASSERT_EQ(first.tryLock(), ui::SingleInstance::LockResult::First);
+        ASSERT_TRUE(first.listen([](const QByteArray&) {}));
+        QElapsedTimer sinceConnect;
+        sinceConnect.start();
+        const RawPeer slow(first.serverName());
+        ASSERT_TRUE(slow.isConnected());
+        std::vector<std::unique_ptr<RawPeer>> silent;
+        for (std::size_t i = 0; i < ui::SingleInstance::kMaxOpenConnections; ++i) {
+            silent.push_back(std::make_unique<RawPeer>(first.serverName()));
+            ASSERT_TRUE(awaitConnected(*silent.back(), 30000));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sinceConnect.elapsed() >= kSlowWriteMs; }, 10000));
+        const qint64 wroteAfter = sinceConnect.elapsed();
+        ASSERT_TRUE(slow.write(importRecord(QStringLiteral("/slow.dat"))));
+        const int answer = awaitByte(slow, 30000);
+        if (wroteAfter > kLatestWriteMs)
+            continue;
+        judged = true;
+        EXPECT_EQ(answer, kAcknowledgement) << "dropped after " << wroteAfter << " ms";
+    }
+    EXPECT_TRUE(judged) << "the test was held up too long in every attempt";
+}
+
+// Peers that send a byte now and then but never finish their record hold
+// their connections no longer than the idle bound while a sender waits.
+TEST(RequestQueue, PeersThatNeverFinishTheirRecordMakeRoomForASender)
+{
+    ui::SingleInstance first(homeFolder("runtime"));
+    ASSERT_EQ(first.tryLock(), ui::SingleInstance::LockResult::First);
+    ASSERT_TRUE(first.listen([](const QByteArray&) {}));
+    std::vector<std::unique_ptr<RawPeer>> trickling;
+    for (std::size_t i = 0; i < ui::SingleInstance::kMaxOpenConnections; ++i) {
+        trickling.push_back(std::make_unique<RawPeer>(first.serverName()));
+        ASSERT_TRUE(awaitConnected(*trickling.back(), 30000));
+    }
+    int ticks = 0;
+    QTimer trickle;
+    QObject::connect(&trickle, &QTimer::timeout, [&] {
+        for (const auto& peer : trickling)
+            peer->write('\0');
+        ++ticks;
+    });
+    trickle.start(100);
+    // Every one of them taken and its bytes read: the open connections are
+    // full of peers that have sent something.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return ticks >= 2 && std::all_of(trickling.begin(), trickling.end(), [](const auto& peer) {
+                       return peer->unreadOut() == 0;
+                   });
+        },
+        30000));
+
+    QElapsedTimer waited;
+    waited.start();
+    RawPeer sender(first.serverName());
+    ASSERT_TRUE(awaitConnected(sender, 30000) && sender.write(importRecord(QStringLiteral("/genuine.dat"))));
+    EXPECT_EQ(awaitByte(sender, 30000), kAcknowledgement);
+    // Far below the time a peer has for its record, which they would have held.
+    EXPECT_LT(waited.elapsed(), ui::handover::kStepTimeoutMs - 2000);
 }
 
 // A sender that answers the acknowledgement only after the first instance
@@ -278,6 +398,7 @@ TEST(RequestQueue, AFloodOfRequestsLeavesTheRealProgramUpAndAnswering)
         records.push_back(importRecord(QStringLiteral("/missing/flood %1.dat").arg(i)));
     // Generous: the answers come within a few seconds even on a busy machine.
     const Answers answers = sendAll(probe.serverName(), records, 250, 60000);
+    EXPECT_TRUE(answers.settled);
     EXPECT_EQ(answers.unanswered, 0);
     EXPECT_EQ(answers.acknowledged + answers.refused, 5000);
     EXPECT_GE(answers.acknowledged, 1);

@@ -4,6 +4,8 @@
 // second waits, and the lock of a crashed instance.
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -16,11 +18,14 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <vector>
 
 #include "app/core/copy_data_parameters.h"
 #include "app/core/halvo_doc.h"
+#include "app/ui/frame/hand_over_protocol.h"
 #include "app/ui/frame/main_frame.h"
 #include "app/ui/frame/single_instance.h"
+#include "tests/app/ui/frame/start/raw_peer.h"
 #include "tests/app/ui/frame/start/start_test_support.h"
 
 namespace halvo::start_test {
@@ -49,6 +54,35 @@ ProgramRun runProgram(const QStringList& arguments, const QString& workingFolder
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     program.setProcessEnvironment(environment);
+    program.start();
+    EXPECT_TRUE(program.waitForStarted());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; },
+                                kPromisedWaitMs + 20000));
+    return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1, program.readAllStandardError()};
+}
+
+// As runProgram, with the arguments given as bytes, as a shell passes them
+// whatever the system's encoding.
+ProgramRun runProgramWithBytes(const std::vector<QByteArray>& arguments, const QString& workingFolder)
+{
+    QProcess program;
+    program.setProgram(QStringLiteral(HALVO_PROGRAM));
+    program.setWorkingDirectory(workingFolder);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    std::vector<QByteArray> all{QByteArrayLiteral(HALVO_PROGRAM)};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (QByteArray& argument : all)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    // The new process runs the program with these bytes; it allocates nothing
+    // before, as the process it runs in may share this one's memory.
+    program.setChildProcessModifier([&argv] {
+        ::execv(HALVO_PROGRAM, argv.data());
+        ::_exit(127);
+    });
     program.start();
     EXPECT_TRUE(program.waitForStarted());
     EXPECT_TRUE(QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; },
@@ -206,6 +240,77 @@ TEST_F(FirstInstanceTest, APathThatNamesNoRegularFileOfTheSendersIsNotSent)
     EXPECT_EQ(blocks, 0);
     EXPECT_TRUE(boxes.messages.empty());
     EXPECT_FALSE(document.data());
+}
+
+// The file the path names as the system resolves it is imported, and -rf
+// removes that name as rm would: a link itself, not the file it leads to;
+// through a linked folder, ".." leads on from where the link leads.
+TEST_F(FirstInstanceTest, ALinkOrADetourIsImportedAndRemovedAsTheSystemNamesIt)
+{
+    listen();
+    const QDir folder(files.path());
+    ASSERT_TRUE(folder.mkpath(QStringLiteral("data")) && folder.mkpath(QStringLiteral("real/deep"))
+                && folder.mkpath(QStringLiteral("x")));
+    const QString master = inputCopy(QStringLiteral("data/master.dat"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("data/master.dat"), folder.filePath(QStringLiteral("link.dat"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../real/deep"), folder.filePath(QStringLiteral("x/sub"))));
+    const QString real = inputCopy(QStringLiteral("real/f.dat"));
+    const QString lexical = folder.filePath(QStringLiteral("x/f.dat"));
+    writeOneNodeInput(lexical);
+
+    const ProgramRun throughLink = runProgram(importAndRemove(QStringLiteral("link.dat")), files.path());
+    EXPECT_EQ(throughLink.exitCode, 0) << throughLink.errors.constData();
+    EXPECT_TRUE(received(1));
+    EXPECT_EQ(nodeCount(), 7);
+    EXPECT_FALSE(QFileInfo(folder.filePath(QStringLiteral("link.dat"))).isSymLink()) << "the link is removed";
+    EXPECT_TRUE(QFile::exists(master)) << "the file it leads to stays";
+
+    const ProgramRun detour = runProgram(importAndRemove(QStringLiteral("x/sub/../f.dat")), files.path());
+    EXPECT_EQ(detour.exitCode, 0) << detour.errors.constData();
+    EXPECT_TRUE(received(2));
+    EXPECT_EQ(nodeCount(), 14) << "real/f.dat's seven nodes";
+    EXPECT_FALSE(QFile::exists(real));
+    EXPECT_TRUE(QFile::exists(lexical));
+    EXPECT_TRUE(boxes.messages.empty());
+}
+
+// A name whose bytes are not valid in the system's encoding cannot be read
+// back: the second start says so and sends nothing.
+TEST_F(FirstInstanceTest, AnImportNameNotValidInTheSystemsEncodingIsNotSent)
+{
+    listen();
+    const QByteArray name = QFile::encodeName(files.path()) + "/bad\xFF.dat";
+    const int file = ::open(name.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(file, 0);
+    ::close(file);
+    const ProgramRun second = runProgramWithBytes({"-i", name, "-rf"}, files.path());
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_EQ(second.errors, QByteArray("Halvo: the name of the import file cannot be read: it is not valid in the "
+                                        "system's encoding; nothing was sent.\n"));
+    EXPECT_EQ(::access(name.constData(), F_OK), 0);
+    EXPECT_EQ(blocks, 0);
+}
+
+// Peers that send a record, read its acknowledgement and never answer keep
+// a sender out no longer than the idle bound: it hands its import over.
+TEST_F(FirstInstanceTest, PeersThatNeverAnswerTheirAcknowledgementKeepNoSenderOut)
+{
+    listen();
+    const QByteArray record = core::CopyDataParameters::fromRequest({QStringLiteral("/never/answered.dat"), false}).toBytes();
+    std::vector<std::unique_ptr<RawPeer>> silent;
+    for (std::size_t i = 0; i < ui::SingleInstance::kMaxQueuedRecords; ++i) {
+        silent.push_back(std::make_unique<RawPeer>(first.serverName()));
+        ASSERT_TRUE(awaitConnected(*silent.back(), 30000) && silent.back()->write(record));
+    }
+    for (const auto& peer : silent)
+        ASSERT_EQ(awaitByte(*peer, 30000), ui::handover::kAcknowledgement);
+
+    const QString input = inputCopy(QStringLiteral("b.dat"));
+    const ProgramRun second = runProgram(importAndRemove(input));
+    EXPECT_EQ(second.exitCode, 0) << second.errors.constData();
+    EXPECT_TRUE(received(1));
+    EXPECT_EQ(nodeCount(), 7);
+    EXPECT_FALSE(QFile::exists(input));
 }
 
 TEST_F(FirstInstanceTest, ImportWithoutRemoveKeepsTheFile)

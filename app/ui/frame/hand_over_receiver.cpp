@@ -1,0 +1,311 @@
+#include "app/ui/frame/hand_over_receiver.h"
+
+#include <sys/socket.h>
+
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QTimer>
+#include <algorithm>
+
+#include "app/core/copy_data_parameters.h"
+#include "app/ui/frame/hand_over_protocol.h"
+
+namespace halvo::ui {
+namespace {
+
+// How often the server looks whether it is still listening.
+constexpr int kListenWatchMs = 1000;
+
+// Writes one byte past Qt's buffer; false when it does not reach the peer's side.
+bool writeByte(QLocalSocket& socket, char byte)
+{
+    return ::send(static_cast<int>(socket.socketDescriptor()), &byte, 1, MSG_NOSIGNAL | MSG_DONTWAIT) == 1;
+}
+
+}  // namespace
+
+HandOverReceiver::HandOverReceiver(QString serverName, RecordQueue queue, QObject* parent)
+    : QObject(parent), m_serverName(std::move(serverName)), m_queue(std::move(queue))
+{
+    m_idleWatch = new QTimer(this);
+    m_idleWatch->setSingleShot(true);
+    m_idleWatch->setInterval(handover::kIdleLimitMs);
+    // Not early, or the peers it is for would not have had their time yet.
+    m_idleWatch->setTimerType(Qt::PreciseTimer);
+    connect(m_idleWatch, &QTimer::timeout, this, &HandOverReceiver::onIdleWatch);
+    m_listenWatch = new QTimer(this);
+    m_listenWatch->setInterval(kListenWatchMs);
+    connect(m_listenWatch, &QTimer::timeout, this, &HandOverReceiver::keepListening);
+    m_server = new QLocalServer(this);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(m_server, &QLocalServer::newConnection, this, &HandOverReceiver::takeWaitingConnections);
+}
+
+HandOverReceiver::~HandOverReceiver()
+{
+    // The connections go with the server, while the members they use still live.
+    for (const Connection& connection : m_connections)
+        disconnect(connection.socket, nullptr, this, nullptr);
+    delete m_server;
+}
+
+bool HandOverReceiver::listen()
+{
+    m_listenWatch->start();
+    return startListening();
+}
+
+bool HandOverReceiver::startListening()
+{
+    m_server->close();
+    // A socket file left by a crashed instance would refuse the name.
+    QLocalServer::removeServer(m_serverName);
+    return m_server->listen(m_serverName);
+}
+
+void HandOverReceiver::keepListening()
+{
+    // A server that could not accept a connection (no descriptor left) has
+    // closed itself without a signal.
+    if (m_server->socketDescriptor() < 0)
+        startListening();
+}
+
+std::size_t HandOverReceiver::count(Step step) const
+{
+    return static_cast<std::size_t>(std::count_if(m_connections.begin(), m_connections.end(),
+                                                  [step](const Connection& c) { return c.step == step; }));
+}
+
+HandOverReceiver::Connection* HandOverReceiver::find(QLocalSocket* socket)
+{
+    const auto found = std::find_if(m_connections.begin(), m_connections.end(),
+                                    [socket](const Connection& c) { return c.socket == socket; });
+    return found == m_connections.end() ? nullptr : &*found;
+}
+
+void HandOverReceiver::takeWaitingConnections()
+{
+    while (count(Step::Receiving) < kMaxOpenConnections) {
+        QLocalSocket* socket = m_server->nextPendingConnection();
+        if (!socket)
+            break;
+        auto* limit = new QTimer(socket);
+        limit->setSingleShot(true);
+        connect(limit, &QTimer::timeout, this, [this, socket] { onStepTimeout(socket); });
+        m_connections.push_back({socket, Step::Receiving, {}, {}, limit});
+        enterStep(m_connections.back(), Step::Receiving);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket] { onDisconnected(socket); });
+        // What came, or that the peer left, while it waited in the queue.
+        if (socket->bytesAvailable() > 0)
+            onReadyRead(socket);
+        if (find(socket) && socket->state() == QLocalSocket::UnconnectedState)
+            onDisconnected(socket);
+    }
+    scheduleIdleWatch();
+}
+
+void HandOverReceiver::scheduleIdleWatch()
+{
+    const bool connectionsWait =
+        count(Step::Receiving) >= kMaxOpenConnections && m_server->hasPendingConnections();
+    const bool recordsWait = !m_holding && count(Step::WaitingForRoom) > 0 && count(Step::AwaitingAnswer) > 0;
+    if ((connectionsWait || recordsWait) && !m_idleWatch->isActive())
+        m_idleWatch->start();
+}
+
+void HandOverReceiver::onIdleWatch()
+{
+    std::vector<QLocalSocket*> unfinished;
+    const bool connectionsWait =
+        count(Step::Receiving) >= kMaxOpenConnections && m_server->hasPendingConnections();
+    const bool recordsWait = !m_holding && count(Step::WaitingForRoom) > 0;
+    for (const Connection& connection : m_connections) {
+        const bool stalled = connection.stepStarted.hasExpired(handover::kIdleLimitMs);
+        if (stalled && ((connectionsWait && connection.step == Step::Receiving)
+                        || (recordsWait && connection.step == Step::AwaitingAnswer)))
+            unfinished.push_back(connection.socket);
+    }
+    for (QLocalSocket* socket : unfinished) {
+        const Connection* connection = find(socket);
+        if (connection && connection->step == Step::AwaitingAnswer)
+            giveUpAnswer(socket);
+        else if (connection)
+            close(socket);
+    }
+    takeWaitingConnections();
+    admitWaiting();
+}
+
+void HandOverReceiver::enterStep(Connection& connection, Step step)
+{
+    connection.step = step;
+    connection.stepStarted.start();
+    connection.stepLimit->start(handover::kStepTimeoutMs);
+}
+
+void HandOverReceiver::onReadyRead(QLocalSocket* socket)
+{
+    Connection* connection = find(socket);
+    if (!connection)
+        return;
+    switch (connection->step) {
+    case Step::Receiving:
+        receiveRecord(*connection);
+        break;
+    case Step::WaitingForRoom:
+        // One record per connection: more bytes before its answer make it malformed.
+        refuse(socket);
+        break;
+    case Step::AwaitingAnswer: {
+        char answer = 0;
+        if (socket->read(&answer, 1) == 1)
+            takeAnswer(socket, answer);
+        break;
+    }
+    }
+}
+
+void HandOverReceiver::receiveRecord(Connection& connection)
+{
+    connection.record += connection.socket->readAll();
+    if (connection.record.size() < core::CopyDataParameters::size())
+        return;
+    // Complete, the connection no longer counts as open.
+    QMetaObject::invokeMethod(this, &HandOverReceiver::takeWaitingConnections, Qt::QueuedConnection);
+    if (!core::CopyDataParameters::parse(connection.record)) {
+        refuse(connection.socket);
+        return;
+    }
+    enterStep(connection, Step::WaitingForRoom);
+    admitWaiting();
+}
+
+bool HandOverReceiver::hasRoom() const { return m_queue.size() + count(Step::AwaitingAnswer) < m_queue.capacity; }
+
+void HandOverReceiver::admitWaiting()
+{
+    std::vector<QLocalSocket*> waiting;
+    for (const Connection& connection : m_connections)
+        if (connection.step == Step::WaitingForRoom)
+            waiting.push_back(connection.socket);
+    // More records waiting than the queue holds are refused, the latest first.
+    while (waiting.size() > m_queue.capacity) {
+        refuse(waiting.back());
+        waiting.pop_back();
+    }
+    if (!m_holding) {
+        for (QLocalSocket* socket : waiting) {
+            Connection* connection = find(socket);
+            if (!connection)
+                continue;
+            if (hasRoom())
+                acknowledge(*connection);
+            else if (count(Step::AwaitingAnswer) == 0)
+                refuse(socket);  // full of records taken: no room soon
+            else
+                break;
+        }
+    }
+    scheduleIdleWatch();
+}
+
+void HandOverReceiver::acknowledge(Connection& connection)
+{
+    if (!writeByte(*connection.socket, handover::kAcknowledgement)) {
+        close(connection.socket);
+        return;
+    }
+    enterStep(connection, Step::AwaitingAnswer);
+}
+
+void HandOverReceiver::refuse(QLocalSocket* socket)
+{
+    writeByte(*socket, handover::kRefusal);
+    close(socket);
+}
+
+void HandOverReceiver::takeAnswer(QLocalSocket* socket, char answer)
+{
+    const Connection* connection = find(socket);
+    // Queued only once the sender can learn so: a sender that has gone or
+    // given up fails the confirmation, and its record changes nothing.
+    if (connection && connection->step == Step::AwaitingAnswer && answer == handover::kHandedOver
+        && writeByte(*socket, handover::kQueued))
+        m_queue.take(connection->record);
+    close(socket);
+}
+
+void HandOverReceiver::giveUpAnswer(QLocalSocket* socket)
+{
+    // Shut for reading first: from then on the sender's answer fails on its
+    // side, so it is either here already or the sender learns that nothing
+    // was handed over.
+    const int descriptor = static_cast<int>(socket->socketDescriptor());
+    ::shutdown(descriptor, SHUT_RD);
+    char answer = 0;
+    if (socket->read(&answer, 1) == 1 || ::recv(descriptor, &answer, 1, MSG_DONTWAIT) == 1)
+        takeAnswer(socket, answer);
+    else
+        close(socket);
+}
+
+void HandOverReceiver::onDisconnected(QLocalSocket* socket)
+{
+    const Connection* connection = find(socket);
+    if (!connection)
+        return;
+    // The sender's answer may have come right before it closed.
+    char answer = 0;
+    if (connection->step == Step::AwaitingAnswer && socket->read(&answer, 1) == 1)
+        takeAnswer(socket, answer);
+    else
+        close(socket);
+}
+
+void HandOverReceiver::onStepTimeout(QLocalSocket* socket)
+{
+    const Connection* connection = find(socket);
+    if (connection && connection->step == Step::AwaitingAnswer)
+        giveUpAnswer(socket);
+    else if (connection)
+        close(socket);
+}
+
+void HandOverReceiver::close(QLocalSocket* socket)
+{
+    std::erase_if(m_connections, [socket](const Connection& c) { return c.socket == socket; });
+    disconnect(socket, nullptr, this, nullptr);
+    socket->abort();
+    socket->deleteLater();
+    // Room for a connection that waits in the socket's queue, or for a record.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            takeWaitingConnections();
+            admitWaiting();
+        },
+        Qt::QueuedConnection);
+}
+
+void HandOverReceiver::holdRecords()
+{
+    m_holding = true;
+    std::vector<QLocalSocket*> awaiting;
+    for (const Connection& connection : m_connections)
+        if (connection.step == Step::AwaitingAnswer)
+            awaiting.push_back(connection.socket);
+    for (QLocalSocket* socket : awaiting)
+        giveUpAnswer(socket);
+}
+
+void HandOverReceiver::takeRecords()
+{
+    m_holding = false;
+    admitWaiting();
+}
+
+void HandOverReceiver::roomMade() { admitWaiting(); }
+
+}  // namespace halvo::ui
