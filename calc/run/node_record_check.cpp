@@ -170,7 +170,7 @@ std::int32_t checkNodeRecord(std::string_view path, std::int32_t language, std::
     // A record file named like its error file would be replaced by it.
     if (SETFILES(name) != 0 || name == FILECOM.FNERR) {
         ierr = code::kCheckInvalidName;
-    } else if (!units.openForWriting(kErrorUnit, FILECOM.FNERR)) {
+    } else if (!createErrorFile(io::Flushing::Blocks)) {
         ierr = code::kResultFileFailed;
     } else {
         std::vector<NodeInput> record(1);
