@@ -1,5 +1,6 @@
 #include "calc/run/file_com.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -18,6 +19,13 @@ std::string hostFolder() {
     const std::string path(buffer.data(), static_cast<std::size_t>(length));
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// True when a regular file, or a link to one, stands at `path`.
+bool regularFileOrLinkToOneAt(const std::string& path) {
+    struct stat link {}, target {};
+    return ::lstat(path.c_str(), &link) == 0 && (S_ISREG(link.st_mode) || S_ISLNK(link.st_mode)) &&
+           ::stat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode);
 }
 
 }  // namespace
@@ -48,6 +56,14 @@ int SETFILES(std::string_view path) {
     FILECOM.FNERR = *base + ".ERR";
     FILECOM.FNINI = hostFolder() + "Halvo.ini";
     return code::kSuccess;
+}
+
+bool createErrorFile(io::Flushing flushing) {
+    io::UnitTable& units = io::units();
+    const std::string& name = FILECOM.FNERR;
+    if (units.openForWriting(kErrorUnit, name, io::RecordText::Utf8, flushing)) return true;
+    if (!regularFileOrLinkToOneAt(name) || ::unlink(name.c_str()) != 0) return false;
+    return units.openForWriting(kErrorUnit, name, io::RecordText::Utf8, flushing);
 }
 
 }  // namespace halvo::run

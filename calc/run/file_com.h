@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "calc/run/fixed_text.h"
+#include "calc/textio/unit_table.h"
 
 namespace halvo::run {
 
@@ -40,5 +41,12 @@ std::string UPCASE(std::string_view text);
 // Derives the case file names from the input path (trailing blanks ignored).
 // Returns 0, or 400 when the path is no case name; then FILECOM is unchanged.
 int SETFILES(std::string_view path);
+
+// Creates the case's error file FNERR on its unit, replacing an older one.
+// An older file that cannot be opened for writing (read-only, or a link to a
+// file that cannot be written) is removed and the file made anew, so that no
+// older run's text stands under the case's name. False when no error file
+// could be made.
+bool createErrorFile(io::Flushing flushing);
 
 }  // namespace halvo::run

@@ -10,23 +10,20 @@
 #include "calc/textio/record.h"
 #include "calc/textio/unit_table.h"
 #include "calc/run/node_keywords.h"
+#include "calc/run/pipe_bore.h"
 #include "calc/run/stages.h"
 
 namespace halvo::run {
 namespace {
 
 // Single-precision constants of the pass, widened.
-constexpr double kPi = static_cast<double>(3.1416f);
+using bore::kPi;
 constexpr double kLengthToSI = static_cast<double>(0.001f);  // mm to m
 constexpr double kAreaToSI = static_cast<double>(1e-6f);     // mm2 to m2
 constexpr double kMegaPascal = 1e6;
 
 constexpr double kUnspecifiedArea = 1e-6;       // m2: below it no area was given
 constexpr double kUnspecifiedGap = 1e-6;        // m: below it no gap was given
-constexpr double kAreaTolerance = 0.01;         // relative difference a BC_UNLIM area may have
-// How far above the pipe area the record check accepts a rupture area; an
-// area within it is the pipe area (single-precision 1.001).
-constexpr double kBoreTolerance = static_cast<double>(1.001f);
 constexpr double kSquareMm = 1e6;               // m2 to mm2, for messages
 constexpr double kLimiterGap = 30.0;            // mm, BC_LIM with a flow limiter
 constexpr double kGapOfInnerDiameter = 0.24975; // gap x pi DINT is 0.999 of the pipe area
@@ -83,9 +80,9 @@ void listCorrection(const NodeInput& node, const char* message, const char* labe
 
 // A default area that the pipe cannot carry (a crack in a wall thicker
 // than about 0.43 of the diameter) ends the run, as the record check
-// refuses it.
-int checkDefaultArea(const NodeInput& node, double pipeArea) {
-    if (node.AREA_RUP <= kBoreTolerance * pipeArea) return 0;
+// refuses it. The areas are the record's, in mm2.
+int checkDefaultArea(const NodeInput& node, double defaultArea, double pipeArea) {
+    if (!bore::areaTooLarge(defaultArea, pipeArea)) return 0;
     writeError(io::Record()
                    .text(" !ERROR 507: INPUT RUPTURE AREA INVALID: NODE - " + trimmedName(node) + " A =")
                    .F(node.AREA_RUP * kSquareMm, 10, 1)
@@ -94,16 +91,34 @@ int checkDefaultArea(const NodeInput& node, double pipeArea) {
     return kRuptureAreaInvalid;
 }
 
+// A steam node without flow limiter leaves through its rupture area, and its
+// model takes no exit above the pipe's flow area: an area above the flow area
+// that the bore accepts runs as the flow area. The bore decides on the
+// record's mm2 (`recordArea`, `recordPipeArea`), as the record check does.
+void fitSteamExitToTheBore(NodeInput& node, double pipeArea, double recordArea, double recordPipeArea) {
+    if (!isKeyword(node.PHASE, "ST") || hasFlowLimiter(node.FLOLIM)) return;
+    if (node.AREA_RUP <= pipeArea || bore::areaTooLarge(recordArea, recordPipeArea)) return;
+    node.AREA_RUP = pipeArea;
+    listCorrection(node, "FOR STEAM RUPTURE AREA IS REDUCED TO PIPE FLOW AREA:", " AREA_RUP=", node.AREA_RUP);
+}
+
 int correctNode(NodeInput& node, NodeWork& work) {
     const Rupture rupture = ruptureOf(node.RUPTYPE);
     const bool limiter = hasFlowLimiter(node.FLOLIM);
     const double ambient = kMegaPascal * node.PAMB;
 
     // Geometry and defaults in the input's mm and mm2.
-    double dint = node.DIAM_EXT - 2.0 * node.WALL_TH;
-    double pipeArea = kPi * 0.25 * dint * dint;
-    double defaultArea = rupture == Rupture::CR ? 0.5 * dint * 0.5 * node.WALL_TH : pipeArea;
+    double dint = bore::innerDiameter(node.DIAM_EXT, node.WALL_TH);
+    double pipeArea = bore::flowArea(dint);
+    double defaultArea = rupture == Rupture::CR ? bore::crackArea(dint, node.WALL_TH) : pipeArea;
     double defaultGap = rupture != Rupture::BC_LIM ? 0.0 : limiter ? kLimiterGap : kGapOfInnerDiameter * dint;
+    // The values in mm and mm2 that the bore decides on.
+    const double recordDint = dint;
+    const double recordPipeArea = pipeArea;
+    const double recordDefaultArea = defaultArea;
+    const double recordDefaultGap = defaultGap;
+    double recordArea = node.AREA_RUP;
+    double recordGap = node.GAP_RP_LM;
 
     dint *= kLengthToSI;
     node.DIAM_EXT *= kLengthToSI;
@@ -124,22 +139,24 @@ int correctNode(NodeInput& node, NodeWork& work) {
     io::units().writeLine(kListingUnit, "    INPUT DATA CORRECTIONS IF REQUIRED");
     if (node.AREA_RUP < kUnspecifiedArea) {
         node.AREA_RUP = defaultArea;
+        recordArea = recordDefaultArea;
         listCorrection(node, "UNSPECIFIED RUPTURE AREA IS APPLIED AS DEFAULT VALUE:", " AREA_RUP=", node.AREA_RUP);
-        if (const int code = checkDefaultArea(node, pipeArea); code != 0) return code;
+        if (const int code = checkDefaultArea(node, recordDefaultArea, recordPipeArea); code != 0) return code;
     }
-    if (rupture == Rupture::BC_UNLIM && std::abs(node.AREA_RUP - defaultArea) / node.AREA_RUP > kAreaTolerance) {
+    if (rupture == Rupture::BC_UNLIM &&
+        std::abs(node.AREA_RUP - defaultArea) / node.AREA_RUP > bore::kUnlimitedBreakAreaDeviation) {
         node.AREA_RUP = defaultArea;
+        recordArea = recordDefaultArea;
         listCorrection(node, "FOR BC_UNLIM RUPTURE AREA IS REDEFINED AS DEFAULT VALUE:", " AREA_RUP=",
                        node.AREA_RUP);
     }
     if (rupture != Rupture::BC_LIM) {
-        // A rupture opens at most the pipe's flow area: an area above it by
-        // no more than the record check accepts is the pipe area.
-        if (node.AREA_RUP > pipeArea && node.AREA_RUP <= kBoreTolerance * pipeArea) node.AREA_RUP = pipeArea;
+        fitSteamExitToTheBore(node, pipeArea, recordArea, recordPipeArea);
         return 0;
     }
     if (node.GAP_RP_LM < kUnspecifiedGap) {
         node.GAP_RP_LM = defaultGap;
+        recordGap = recordDefaultGap;
         listCorrection(node, "UNSPECIFIED PIPE ENDS GAP FOR BC_LIM IS APPLIED AS DEFAULT VALUE:", " GAP_RP_LM=",
                        node.GAP_RP_LM);
     }
@@ -153,6 +170,8 @@ int correctNode(NodeInput& node, NodeWork& work) {
         node.AREA_RUP = kPi * dint * node.GAP_RP_LM;
         listCorrection(node, "FOR BC_LIM WITHOUT FLOW LIMITER RUPTURE AREA IS RECALCULATED:", " AREA_RUP=",
                        node.AREA_RUP);
+        // A gap of a quarter of the inner diameter opens the flow area itself.
+        fitSteamExitToTheBore(node, pipeArea, kPi * recordDint * recordGap, recordPipeArea);
     }
     return 0;
 }

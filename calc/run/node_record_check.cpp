@@ -11,13 +11,14 @@
 #include "calc/textio/list_reader.h"
 #include "calc/textio/unit_table.h"
 #include "calc/run/node_record_messages.h"
+#include "calc/run/pipe_bore.h"
 #include "calc/run/run_codes.h"
 
 namespace halvo::run {
 namespace {
 
-constexpr double kPi = 3.1415998935699463;             // single-precision 3.1416
-constexpr double kAreaTolerance = 1.0010000467300415;  // single-precision 1.001
+using bore::kPi;
+
 constexpr double kPhaseMargin = 0.10000000149011612;   // single-precision 0.1
 constexpr double kMinimumDistanceFactor = 1009.9999904632568;  // 1.01 x the limit, in mm
 constexpr double kTiny = 1.0e-6;                       // below 1 mm2 or 0.001 mm: not given
@@ -46,12 +47,18 @@ struct CheckedNode {
         const bool fullBore = rupture == "BC_UNLIM" || rupture == "BC_LIM" || rupture == "BL";
         defaultArea = fullBore ? pipeArea : rupture == "CR" ? 0.5 * dint * 0.5 * s : 0.0;
         defaultGap = rupture != "BC_LIM" ? 0.0 : limiter == "YES" ? 0.030 : limiter == "NO" ? 0.24975 * dint : 0.0;
+        // The bore decides in the record's mm and mm2, as the run does.
+        givenArea = in.AREA_RUP;
+        const double innerMm = bore::innerDiameter(in.DIAM_EXT, in.WALL_TH);
+        boreArea = bore::flowArea(innerMm);
+        defaultAreaAsGiven = fullBore ? boreArea : rupture == "CR" ? bore::crackArea(innerMm, in.WALL_TH) : 0.0;
     }
 
     std::string rupture, limiter, bleed, bleedAsRead, phase;
     double pamb, d, s, length, pressure, temperature, area, limiterArea, gap, target;
     int bends;
     double dint, pipeArea, defaultArea, defaultGap;
+    double givenArea, boreArea, defaultAreaAsGiven;  // mm2
 };
 
 struct CheckResult {
@@ -71,19 +78,21 @@ CheckResult checkNode(CheckedNode& n, NodeRecordMessages& say, int unit) {
     if (n.bends < 0 || n.bends > 50) return say.bends(n.bends), fail(505);
     if (n.rupture != "BC_LIM" && n.rupture != "BC_UNLIM" && n.rupture != "BL" && n.rupture != "CR")
         return say.textValue(506, n.rupture), fail(506);
-    if (n.area > kAreaTolerance * n.pipeArea) return say.singleValue(507, 0, n.area * 1.0e6), fail(507);
+    if (bore::areaTooLarge(n.givenArea, n.boreArea)) return say.singleValue(507, 0, n.area * 1.0e6), fail(507);
     if (n.area < kTiny) {
         n.area = n.defaultArea;
         r.warning = 1101;
         say.singleValue(1101, 0, n.area * 1.0e6);
-    } else if (n.rupture == "BC_UNLIM" && std::fabs(n.area - n.defaultArea) / n.area > 0.01) {
+        // A crack's default area exceeds the pipe area in a wall thicker
+        // than about 0.43 of the diameter.
+        if (bore::areaTooLarge(n.defaultAreaAsGiven, n.boreArea))
+            return say.singleValue(507, 0, n.area * 1.0e6), fail(507);
+    } else if (n.rupture == "BC_UNLIM" &&
+               std::fabs(n.area - n.defaultArea) / n.area > bore::kUnlimitedBreakAreaDeviation) {
         n.area = n.defaultArea;
         r.warning = 1102;
         say.singleValue(1102, 0, n.area * 1.0e6);
     }
-    // A crack's default area exceeds the pipe area in a wall thicker than
-    // about 0.43 of the diameter.
-    if (n.area > kAreaTolerance * n.pipeArea) return say.singleValue(507, 0, n.area * 1.0e6), fail(507);
     if (n.limiter != "NO") {
         if (n.rupture != "BC_LIM") return say.textValue(508, n.rupture), fail(508);
         if (n.limiterArea < kTiny) return say.singleValue(509, 0, n.limiterArea * 1.0e6), fail(509);
@@ -161,7 +170,7 @@ std::int32_t checkNodeRecord(std::string_view path, std::int32_t language, std::
     // A record file named like its error file would be replaced by it.
     if (SETFILES(name) != 0 || name == FILECOM.FNERR) {
         ierr = code::kCheckInvalidName;
-    } else if (!units.openForWriting(kErrorUnit, FILECOM.FNERR)) {
+    } else if (!createErrorFile(io::Flushing::Blocks)) {
         ierr = code::kResultFileFailed;
     } else {
         std::vector<NodeInput> record(1);

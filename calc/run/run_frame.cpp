@@ -44,6 +44,12 @@ std::optional<std::string> failedResultFile() {
     return std::nullopt;
 }
 
+// The message of a result file that failed, written into the room that the
+// error file keeps for it: it reaches the file whole however full the disk.
+void writeResultFileFailed(const std::string& name) {
+    if (out().writeLastLine(kErrorUnit, "")) out().writeLastLine(kErrorUnit, resultFileFailedMessage(name));
+}
+
 // An input named like one of its own result files would be replaced by it.
 bool namesOwnResultFile(std::string_view inputPath) {
     for (const std::string* name : {&FILECOM.FNRES, &FILECOM.FNLIS, &FILECOM.FNPLO, &FILECOM.FNERR})
@@ -51,11 +57,10 @@ bool namesOwnResultFile(std::string_view inputPath) {
     return false;
 }
 
-// The run's progress and error log: each line reaches the file as it is
-// written, so that a run that fills the disk leaves what fitted of it.
-bool openErrorFile() {
-    return out().openForWriting(kErrorUnit, FILECOM.FNERR, io::RecordText::Utf8, io::Flushing::Lines);
-}
+// The run's progress and error log: each line reaches the file whole as it
+// is written, so that a run that fills the disk leaves what fitted of it,
+// and the file keeps room for the message of a file that failed.
+bool openErrorFile() { return createErrorFile(io::Flushing::Lines); }
 
 // Their records hold the input's Latin-1 texts; the files are UTF-8.
 bool createResultFile(int unit, const std::string& name) {
@@ -128,7 +133,7 @@ int runStages(io::ListReader& reader, const SolverSettings& settings, std::optio
     const int jetCode = jets.finish([](int) { return resultWriteFailed() ? code::kResultFileFailed : 0; });
     if (jetCode != 0) return jetCode;
     if (!createResultFile(kResultsUnit, FILECOM.FNRES)) {
-        writeError(resultFileFailedMessage(FILECOM.FNRES));
+        writeResultFileFailed(FILECOM.FNRES);
         return code::kResultFileFailed;
     }
     WRRES(kResultsUnit, *run);
@@ -139,15 +144,17 @@ int runStages(io::ListReader& reader, const SolverSettings& settings, std::optio
 // since a buffered write may fail only when its file is closed. A failed
 // result file turns a success into 604 with its message; a failed error file
 // gives 604 whatever the run found, as its message is lost (only a missing
-// input keeps its 602).
+// input keeps its 602), and names itself where no result file failed.
 std::int32_t closeCaseFiles(std::int32_t ierr) {
     for (int unit : {kInputUnit, kResultsUnit, kListingUnit, kProfileUnit, kSettingsUnit}) out().close(unit);
     const bool errorFileOpen = out().isOpen(kErrorUnit);
-    if (ierr == code::kSuccess || ierr == code::kResultFileFailed) {
-        if (const auto failed = failedResultFile()) {
-            if (errorFileOpen && !out().writeFailed(kErrorUnit)) writeError(resultFileFailedMessage(*failed));
-            ierr = code::kResultFileFailed;
-        }
+    std::optional<std::string> failed;
+    if (ierr == code::kSuccess || ierr == code::kResultFileFailed) failed = failedResultFile();
+    if (!failed && errorFileOpen && out().writeFailed(kErrorUnit) && ierr != code::kInputNotFound)
+        failed = FILECOM.FNERR;
+    if (failed) {
+        if (errorFileOpen) writeResultFileFailed(*failed);
+        ierr = code::kResultFileFailed;
     }
     out().close(kErrorUnit);
     if (errorFileOpen && out().writeFailed(kErrorUnit) && ierr != code::kInputNotFound)
@@ -171,7 +178,7 @@ std::int32_t runCalculation(std::string_view path) {
     } else if (!openErrorFile()) {
         ierr = code::kResultFileFailed;
     } else if (const auto failed = createResultFiles()) {
-        writeError(resultFileFailedMessage(*failed));
+        writeResultFileFailed(*failed);
         ierr = code::kResultFileFailed;
     } else {
         FLOWCOM.IUNIT = kErrorUnit;

@@ -10,6 +10,7 @@
 
 #include "calc/textio/kept_text_blocks.h"
 #include "calc/textio/latin1.h"
+#include "calc/textio/line_log.h"
 #include "calc/textio/text_lines.h"
 
 namespace halvo::io {
@@ -113,32 +114,34 @@ bool UnitTable::openForWriting(int unit, const std::string& path, RecordText rec
     const int descriptor = openRegular(path, O_WRONLY | O_CREAT);
     if (descriptor < 0) return false;
     const int flags = ::fcntl(descriptor, F_GETFL);
-    std::FILE* file = nullptr;
-    if (emptied(descriptor) && flags != -1 && ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) == 0)
-        file = ::fdopen(descriptor, "wb");
+    if (!emptied(descriptor) || flags == -1 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(descriptor);
+        return false;
+    }
+    if (flushing == Flushing::Lines) {
+        outputs_[unit] = Output{nullptr, records, false, nullptr, std::make_unique<LineLog>(descriptor)};
+        return true;
+    }
+    std::FILE* file = ::fdopen(descriptor, "wb");
     if (file == nullptr) {
         ::close(descriptor);
         return false;
     }
-    std::unique_ptr<char[]> buffer;
-    if (flushing == Flushing::Lines) {
-        // Every line end written passes the text up to it to the file.
-        std::setvbuf(file, nullptr, _IOLBF, 0);
-    } else {
-        // Result files run to megabytes: large blocks, few system calls. The
-        // buffer is given, as glibc keeps to one of the file's block size
-        // (4 KB) when left to size its own.
-        buffer = std::make_unique_for_overwrite<char[]>(kOutputBufferSize);
-        if (std::setvbuf(file, buffer.get(), _IOFBF, kOutputBufferSize) != 0) buffer.reset();
-    }
-    outputs_[unit] = Output{file, records, false, std::move(buffer)};
+    // Result files run to megabytes: large blocks, few system calls. The
+    // buffer is given, as glibc keeps to one of the file's block size (4 KB)
+    // when left to size its own.
+    auto buffer = std::make_unique_for_overwrite<char[]>(kOutputBufferSize);
+    if (std::setvbuf(file, buffer.get(), _IOFBF, kOutputBufferSize) != 0) buffer.reset();
+    outputs_[unit] = Output{file, records, false, std::move(buffer), nullptr};
     return true;
 }
 
 void UnitTable::close(int unit) {
     if (auto it = outputs_.find(unit); it != outputs_.end()) {
-        if (std::fclose(it->second.file) != 0) it->second.failed = true;
-        const bool failed = it->second.failed;
+        Output& output = it->second;
+        if (output.log ? !output.log->close() || output.log->failed() : std::fclose(output.file) != 0)
+            output.failed = true;
+        const bool failed = output.failed;
         outputs_.erase(it);
         if (failed) closedAfterFailure_.insert(unit);
         else closedAfterFailure_.erase(unit);
@@ -157,17 +160,34 @@ void UnitTable::writePartial(int unit, std::string_view text) {
     if (recording_) return keep(unit, Kept::Partial, text);
     const auto it = outputs_.find(unit);
     if (it == outputs_.end() || text.empty()) return;
+    Output& output = it->second;
     std::string converted;
-    if (it->second.records == RecordText::Latin1 && !isAscii(text)) {
-        converted = latin1ToUtf8(text);
-        text = converted;
-    }
-    if (std::fwrite(text.data(), 1, text.size(), it->second.file) != text.size()) it->second.failed = true;
+    text = inFileText(output, text, converted);
+    if (output.log) output.log->write(text);
+    else if (std::fwrite(text.data(), 1, text.size(), output.file) != text.size()) output.failed = true;
+}
+
+std::string_view UnitTable::inFileText(const Output& output, std::string_view text, std::string& converted) {
+    if (output.records != RecordText::Latin1 || isAscii(text)) return text;
+    converted = latin1ToUtf8(text);
+    return converted;
 }
 
 void UnitTable::writeLine(int unit, std::string_view record) {
     writePartial(unit, record);
     writePartial(unit, "\r\n");
+}
+
+bool UnitTable::writeLastLine(int unit, std::string_view record) {
+    const auto it = outputs_.find(unit);
+    if (recording_ || it == outputs_.end() || !it->second.log) {
+        writeLine(unit, record);
+        return !writeFailed(unit);
+    }
+    std::string converted;
+    std::string line(inFileText(it->second, record, converted));
+    line += "\r\n";
+    return it->second.log->writeLast(line);
 }
 
 void UnitTable::writeConsoleLine(std::string_view text) {
@@ -231,7 +251,10 @@ void UnitTable::replayOnto(UnitTable& target) {
 
 bool UnitTable::writeFailed(int unit) const {
     const auto it = outputs_.find(unit);
-    if (it != outputs_.end()) return it->second.failed || std::ferror(it->second.file) != 0;
+    if (it != outputs_.end()) {
+        const Output& output = it->second;
+        return output.failed || (output.log ? output.log->failed() : std::ferror(output.file) != 0);
+    }
     return closedAfterFailure_.count(unit) != 0;
 }
 

@@ -25,14 +25,16 @@
 namespace halvo::io {
 
 class KeptTextBlocks;
+class LineLog;
 
 // The character set of the records handed to an output unit. Records built
 // from the input file's texts are Latin-1; every file is written in UTF-8.
 enum class RecordText { Utf8, Latin1 };
 
 // How the records of an output unit reach its file: in large blocks (the
-// result files run to megabytes), or each line as soon as it is complete
-// (a log, which keeps what fitted when the disk fills).
+// result files run to megabytes), or each line whole as soon as it is
+// complete (a log: see LineLog, which keeps what fitted when the disk fills
+// and room for a last message).
 enum class Flushing { Blocks, Lines };
 
 class UnitTable {
@@ -56,6 +58,10 @@ public:
 
     // Writes one record followed by CR LF.
     void writeLine(int unit, std::string_view record);
+    // The same for a last message: a unit of Flushing::Lines writes it into
+    // the room it keeps, even after its disk has filled. True when the record
+    // reached the file whole (for other units: when no write has failed).
+    bool writeLastLine(int unit, std::string_view record);
     // Writes text without a line end: the next record continues this line ("$").
     void writePartial(int unit, std::string_view text);
     // A progress line on standard output, flushed at once.
@@ -87,13 +93,18 @@ private:
     void keep(int unit, Kept kind, std::string_view text);
     void writeConsole(std::string_view lines);
 
+    // An output unit writes through its stream, or through its log
+    // (Flushing::Lines).
     struct Output {
         std::FILE* file = nullptr;
         RecordText records = RecordText::Utf8;
         bool failed = false;
         // The file's buffer, freed only after the file is closed.
         std::unique_ptr<char[]> buffer;
+        std::unique_ptr<LineLog> log;
     };
+    // The record as the file holds it: UTF-8.
+    static std::string_view inFileText(const Output& output, std::string_view text, std::string& converted);
     std::map<int, Output> outputs_;
     std::map<int, std::string> inputs_;  // the text not yet taken
     std::set<int> closedAfterFailure_;  // units whose last file failed a write or its close

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <future>
 
@@ -262,6 +263,116 @@ TEST(CaseFileFaults, ARunThatFillsTheDiskKeepsItsProgressLines) {
                   return line.find("STAGE-FLOW") != std::string::npos;
               }),
               40);
+}
+
+// 300 nodes of the golden case's seven kinds in turn, each named apart.
+std::string mixedCase() {
+    const std::vector<std::string> golden = readLines(fs::path(HALVO_TEST_DATA_DIR) / "golden" / "golden.dat");
+    std::vector<std::string> records;
+    for (int i = 0; i < 300; ++i) {
+        std::string record = golden[1 + static_cast<std::size_t>(i) % (golden.size() - 1)];
+        char name[10];
+        std::snprintf(name, sizeof name, "%9s", ("M" + std::to_string(i)).c_str());
+        records.push_back(record.replace(0, 9, name));
+    }
+    return inputFile(static_cast<int>(records.size()), records);
+}
+
+// The run writes 17 MB; disks of these sizes fill at different places of
+// it, also where the error file's own next page does not fit. The error
+// file keeps whole progress lines of the run, those of a whole run on a
+// large disk, and ends with the whole message of the file that failed.
+TEST(CaseFileFaults, TheFailedFilesMessageEndsTheErrorFileWholeOnADiskThatFills) {
+    const std::string input = mixedCase();
+    CaseFolder folder;
+    writeFile(folder.file("case.dat"), input);
+    ::testing::internal::CaptureStdout();
+    ASSERT_EQ(runCase(folder.file("case.dat").string()), 0);
+    ::testing::internal::GetCapturedStdout();
+    const std::vector<std::string> wholeRun = readLines(folder.file("case.ERR"));
+
+    for (const char* size : {"600k", "616k", "620k", "640k", "652k", "700k", "760k", "868k"}) {
+        SCOPED_TRACE(size);
+        SmallDisk disk(folder.file(std::string("disk") + size), size, SmallDisk::Content::Empty);
+        SKIP_WITHOUT_FULL_DISK(disk);
+        writeFile(disk.file("case.dat"), input);
+        ::testing::internal::CaptureStdout();
+        EXPECT_EQ(runCase(disk.file("case.dat").string()), 604);
+        ::testing::internal::GetCapturedStdout();
+        const std::string text = readFile(disk.file("case.ERR"));
+        ASSERT_GE(text.size(), 2u);
+        EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+        std::vector<std::string> kept = readLines(disk.file("case.ERR"));
+        ASSERT_GE(kept.size(), 4u);
+        const std::string& message = kept.back();
+        EXPECT_EQ(message.rfind(" !ERROR 604 MAIN: RESULT FILE " + disk.file("case.").string(), 0), 0u) << message;
+        EXPECT_EQ(message.substr(message.size() - 29), " CANNOT BE CREATED OR WRITTEN") << message;
+        EXPECT_EQ(kept[kept.size() - 2], "");
+        kept.resize(kept.size() - 2);
+        ASSERT_LT(kept.size(), wholeRun.size());
+        EXPECT_EQ(kept, std::vector<std::string>(wholeRun.begin(), wholeRun.begin() + static_cast<std::ptrdiff_t>(kept.size())));
+    }
+}
+
+// A tmpfs that holds one file with an older run's text and can then only be
+// read.
+class ReadOnlyDisk : public SmallDisk {
+public:
+    ReadOnlyDisk(fs::path folder, const std::string& name, const std::string& content)
+        : SmallDisk(std::move(folder), "64k", Content::Empty) {
+        if (!mounted()) return;
+        writeFile(file(name), content);
+        const fs::path mountPoint = file(name).parent_path();
+        readOnly_ = ::mount(nullptr, mountPoint.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+    bool readOnly() const { return readOnly_; }
+
+private:
+    bool readOnly_ = false;
+};
+
+const std::string kOlderErrors = "\r\n RUNTIME ERRORS\r\n NODE- OLD      STAGE-FLOW\r\n\r\n !ERROR 703 OLDER\r\n";
+
+// An error file that cannot be written is made anew: the run's and the
+// check's texts stand under the case's name, never an older run's. A
+// read-only file (which binds all but the superuser) and a link to a file
+// on a read-only disk; the file linked to keeps its text.
+TEST(CaseFileFaults, AnErrorFileThatCannotBeWrittenIsMadeAnew) {
+    {
+        CaseFolder folder;
+        writeFile(folder.file("case.dat"), inputFile(1, {kGoodRecord}));
+        writeFile(folder.file("case.ERR"), kOlderErrors);
+        fs::permissions(folder.file("case.ERR"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        ::testing::internal::CaptureStdout();
+        EXPECT_EQ(runCase(folder.file("case.dat").string()), 0);
+        ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(readLines(folder.file("case.ERR")).back(), " NO ERRORS");
+        EXPECT_EQ(readFile(folder.file("case.ERR")).find("OLD"), std::string::npos);
+    }
+    for (const bool check : {false, true}) {
+        SCOPED_TRACE(check ? "check" : "run");
+        CaseFolder folder;
+        ReadOnlyDisk disk(folder.file("disk"), "older.ERR", kOlderErrors);
+        SKIP_WITHOUT_FULL_DISK(disk);
+        ASSERT_TRUE(disk.readOnly());
+        const char* errorFile = check ? "r.ERR" : "case.ERR";
+        fs::create_symlink(disk.file("older.ERR"), folder.file(errorFile));
+        if (check) {
+            writeFile(folder.file("r.tmp"), kGoodRecord + "\r\n");
+            EXPECT_EQ(checkCase(folder.file("r.tmp").string()), 0);
+        } else {
+            writeFile(folder.file("case.dat"), inputFile(1, {kGoodRecord}));
+            ::testing::internal::CaptureStdout();
+            EXPECT_EQ(runCase(folder.file("case.dat").string()), 0);
+            ::testing::internal::GetCapturedStdout();
+        }
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.file(errorFile))));
+        const std::vector<std::string> lines = readLines(folder.file(errorFile));
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(check ? lines[1] : lines.back(), check ? " INPUT ERRORS AND WARNINGS" : " NO ERRORS");
+        EXPECT_EQ(readFile(folder.file(errorFile)).find("OLD"), std::string::npos);
+        EXPECT_EQ(readFile(disk.file("older.ERR")), kOlderErrors);
+    }
 }
 
 }  // namespace

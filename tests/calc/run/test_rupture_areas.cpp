@@ -1,12 +1,15 @@
-// Rupture areas at the pipe's flow area: an area that the record check
-// accepts within its tolerance above the bore runs as the bore, and a
-// crack's default area that the pipe cannot carry is refused by the run and
-// by the check alike.
+// Rupture areas at the pipe's flow area: the check and the run accept the
+// same areas above the bore; steam runs such an area as the bore and says
+// so, water at its given area; a crack's default area that the pipe cannot
+// carry is refused by the run and by the check alike.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
+#include "calc/textio/unit_table.h"
 #include "run_case.h"
 
 extern "C" void ERRORINPUT(const char* path, std::int32_t pathLen, const std::int32_t* lang, std::int32_t* ierr,
@@ -31,7 +34,7 @@ std::string pipeNode(const char* medium, const char* rupture, double area) {
 
 struct CaseOutput {
     std::int32_t code = -1;
-    std::string results, profile, listingFromBleed, errors;
+    std::string results, profile, listing, errors;
 };
 
 // The listing from the outflow table on: what precedes it echoes the input.
@@ -49,33 +52,104 @@ CaseOutput runNode(const std::string& record) {
     ::testing::internal::GetCapturedStdout();
     out.results = readFile(folder.file("case.RES"));
     out.profile = readFile(folder.file("case.PLO"));
-    out.listingFromBleed = fromBleedTable(readFile(folder.file("case.LIS")));
+    out.listing = readFile(folder.file("case.LIS"));
     out.errors = readFile(folder.file("case.ERR"));
     return out;
 }
 
-// Steam (which failed with 808, q above 1), cold water and hot water that
-// flashes; every file equal to the run at the bore itself.
-TEST(RuptureAreas, AnAreaWithinTheChecksToleranceAboveTheBoreRunsAsTheBore) {
-    const char* media[] = {"ST 7 400", "WT 7 20", "WT 7 250"};
+// The listing's correction lines of the run's one node.
+std::vector<std::string> correctionLines(const std::string& listing) {
+    const std::vector<std::string> lines = io::splitLines(listing);
+    const auto title = std::find(lines.begin(), lines.end(), "    INPUT DATA CORRECTIONS IF REQUIRED");
+    if (title == lines.end()) return {};
+    return {title + 1, std::find(title + 1, lines.end(), "")};
+}
+
+std::string steamExitLine(const char* name, const char* area) {
+    return std::string("    FOR STEAM RUPTURE AREA IS REDUCED TO PIPE FLOW AREA: NODE- ") + name + " AREA_RUP= " + area;
+}
+
+// Steam leaves through its rupture area, and its model takes no exit above
+// the bore (808, q above 1): an area above the bore that the check accepts
+// runs as the bore, with its correction line; every file but the listing's
+// corrections equal to the run at the bore itself.
+TEST(RuptureAreas, SteamAboveTheBoreWithinTheAcceptedAreaRunsAsTheBoreAndSaysSo) {
     const char* ruptures[] = {"BL", "BC_UNLIM", "CR"};
     const double factors[] = {1.0000001, 1.00001, 1.0005, 1.001};
-    for (const char* medium : media) {
-        for (const char* rupture : ruptures) {
-            SCOPED_TRACE(std::string(medium) + " " + rupture);
-            const CaseOutput atBore = runNode(pipeNode(medium, rupture, kBore));
-            ASSERT_EQ(atBore.code, 0);
-            for (const double factor : factors) {
-                SCOPED_TRACE(factor);
-                const CaseOutput above = runNode(pipeNode(medium, rupture, factor * kBore));
-                EXPECT_EQ(above.code, 0) << above.errors;
-                if (above.code != 0) continue;
-                EXPECT_EQ(above.results, atBore.results);
-                EXPECT_EQ(above.profile, atBore.profile);
-                EXPECT_EQ(above.listingFromBleed, atBore.listingFromBleed);
-                EXPECT_EQ(above.errors, atBore.errors);
-            }
+    for (const char* rupture : ruptures) {
+        SCOPED_TRACE(rupture);
+        const CaseOutput atBore = runNode(pipeNode("ST 7 400", rupture, kBore));
+        ASSERT_EQ(atBore.code, 0);
+        EXPECT_EQ(correctionLines(atBore.listing), std::vector<std::string>{});
+        for (const double factor : factors) {
+            SCOPED_TRACE(factor);
+            const CaseOutput above = runNode(pipeNode("ST 7 400", rupture, factor * kBore));
+            EXPECT_EQ(above.code, 0) << above.errors;
+            if (above.code != 0) continue;
+            EXPECT_EQ(above.results, atBore.results);
+            EXPECT_EQ(above.profile, atBore.profile);
+            EXPECT_EQ(fromBleedTable(above.listing), fromBleedTable(atBore.listing));
+            EXPECT_EQ(above.errors, atBore.errors);
+            EXPECT_EQ(correctionLines(above.listing), std::vector<std::string>{steamExitLine("N1      ", "0.674D-01")});
         }
+    }
+}
+
+// A limited break without flow limiter opens pi DINT x gap: with the largest
+// gap the check accepts, a quarter of DINT, the pipe's flow area itself,
+// which its rounding may put above the bore (then 808).
+TEST(RuptureAreas, SteamThroughTheWidestGapOfALimitedBreakRuns) {
+    struct Case {
+        const char* record;
+        const char* correctedArea;
+    };
+    const Case cases[] = {
+        {"Q1 0.1013 325 16 5000 1 ST 7 400 BC_LIM 0 NO 0 73.25 0 0", "0.674D-01"},
+        {"Q1 0.1013 159 8 5000 1 ST 7 400 BC_LIM 0 NO 0 35.75 0 0", "0.161D-01"},
+        {"Q1 0.1013 57 3 5000 1 ST 7 400 BC_LIM 0 NO 0 12.75 0 0", "0.204D-02"},
+        {"Q1 0.1013 219 10 5000 1 ST 7 400 BC_LIM 0 NO 0 49.75 0 0", "0.311D-01"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        const CaseOutput out = runNode(c.record);
+        EXPECT_EQ(out.code, 0) << out.errors;
+        const std::vector<std::string> lines = correctionLines(out.listing);
+        ASSERT_EQ(lines.size(), 3u);  // the default area first
+        EXPECT_EQ(lines[1].rfind("    FOR BC_LIM WITHOUT FLOW LIMITER RUPTURE AREA IS RECALCULATED: NODE- Q1", 0), 0u);
+        EXPECT_EQ(lines[2], steamExitLine("Q1      ", c.correctedArea));
+    }
+}
+
+// Water takes an area above the bore: it runs at its given area, without a
+// correction line, as it always did (the thrust rows below were written so).
+TEST(RuptureAreas, WaterAboveTheBoreRunsAtItsGivenArea) {
+    struct Case {
+        std::string record;
+        const char* thrustRow;
+    };
+    const double above = 1.0005 * kBore;
+    const Case cases[] = {
+        {"  R101069     0.1013       5000   614.14    3198.34     5    WT     6.7607   283.29      BL 1.11753e+07      "
+         "NO          0          0       0     4416.4",
+         "R101069 BL         0.112E+02     1.176 0.902E+08 0.644E+07 0.339E+07   190.778280097.395     0.095"},
+        {pipeNode("WT 7 20", "BL", above),
+         "N1      BL         0.675E-01     1.367 0.655E+06 0.495E+07 0.101E+06    98.456  6651.001     0.102"},
+        {pipeNode("WT 7 20", "BC_UNLIM", above),
+         "N1      BC_UNLIM   0.675E-01     1.367 0.655E+06 0.495E+07 0.101E+06    98.456  6651.001     0.102"},
+        {pipeNode("WT 7 250", "BL", above),
+         "N1      BL         0.675E-01     1.203 0.576E+06 0.662E+07 0.317E+07   130.577  2827.725     0.096"},
+        {pipeNode("WT 7 250", "CR", above),
+         "N1      CR         0.675E-01     1.203 0.576E+06 0.662E+07 0.317E+07   130.577  2827.725     0.096"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        const CaseOutput out = runNode(c.record);
+        ASSERT_EQ(out.code, 0) << out.errors;
+        EXPECT_EQ(correctionLines(out.listing), std::vector<std::string>{});
+        const std::vector<std::string> lines = io::splitLines(out.listing);
+        const auto title = std::find(lines.begin(), lines.end(), "JET THRUST");
+        ASSERT_GE(lines.end() - title, 4);
+        EXPECT_EQ(title[3], c.thrustRow);
     }
 }
 
@@ -151,6 +225,43 @@ TEST(RuptureAreas, TheCheckRefusesACracksDefaultAreaAboveTheBore) {
         EXPECT_EQ(above.warning, 0);
     }
     EXPECT_EQ(check(pipeNode("ST 7 400", "CR", 1.0011 * kBore)).error, 507);
+}
+
+// The check and the run decide on an area at the bore alike: what the check
+// accepts runs, what it refuses (507) the steam model refuses too (808).
+// The records were decided apart by a rounding; then the areas around 1.001
+// of the bore of 16 pipes, ulp by ulp.
+TEST(RuptureAreas, TheCheckAndTheRunAcceptTheSameAreasAtTheBore) {
+    const auto expectAlike = [](const std::string& record) {
+        SCOPED_TRACE(record);
+        const CheckOutcome checked = check(record);
+        ASSERT_TRUE(checked.error == 0 || checked.error == 507) << checked.error;
+        const CaseOutput run = runNode(record);
+        EXPECT_EQ(run.code, checked.error == 0 ? 0 : 808) << "check " << checked.error;
+    };
+    for (const char* record : {"RW 0.1013 325 16 5000 1 ST 7 400 BL 67493.23126889791 NO 0 0 0 0",
+                               "RW 0.1013 159 8 5000 1 ST 7 400 BL 16076.705450473426 NO 0 0 0 0",
+                               "RW 0.1013 57 3 5000 1 ST 7 400 BL 2044.868251585964 NO 0 0 0 0",
+                               "RW 0.1013 325 16 5000 1 ST 7 400 BC_UNLIM 67493.23126889791 NO 0 0 0 0",
+                               "RW 0.1013 57 3 5000 1 ST 7 400 BC_UNLIM 2044.868251585964 NO 0 0 0 0",
+                               "A1 0.1013 89 4.5 5000 1 ST 7 400 BL 5031.5866244329745 NO 0 0 0 0"})
+        expectAlike(record);
+
+    const double pipes[][2] = {{57, 3},   {89, 4.5}, {108, 5},  {159, 8},  {219, 10}, {273, 12},
+                               {325, 16}, {426, 20}, {630, 25}, {32, 2},   {76, 4},   {133, 6},
+                               {377, 17}, {465, 20}, {530, 22}, {720, 30}};
+    for (const auto& [outer, wall] : pipes) {
+        const double inner = outer - 2.0 * wall;
+        const double largest = 1.0010000467300415 * (kPi * 0.25 * inner * inner);
+        double area = largest;
+        for (int step = 0; step < 4; ++step) area = std::nextafter(area, 0.0);
+        for (int step = 0; step < 9; ++step, area = std::nextafter(area, 2.0 * largest)) {
+            char record[160];
+            std::snprintf(record, sizeof record, "RW 0.1013 %g %g 5000 1 ST 7 400 BL %.17g NO 0 0 0 0", outer, wall,
+                          area);
+            expectAlike(record);
+        }
+    }
 }
 
 }  // namespace

@@ -75,9 +75,29 @@ void heldSolvesThatStopAtTheIterationLimitAreNotUsed() {
     EXPECT_EQ(usual.row, "Q            0.881     0.136     0.002     6.187    25     2");
 }
 
+// Water far below saturation (14.8 MPa, 209 degC) that the grid of starts
+// misses and the held fraction finds. With a relative error of 3e-2 the
+// held solves report convergence where their steps become small, some of
+// them short of their roots: at the fractions of rounds 2 and 3 (0.14,
+// 0.185) their squared residuals are 9.4e-6 and 1.7e-6. Those points give
+// no bracket; rounds 1 and 4 do, and the node finds the root that the usual
+// relative error finds from rounds 1 and 2. A bracket from points short of
+// their roots leads nowhere: the node would fall back.
+void heldSolvesThatStopShortOfTheirRootsAreNotUsed() {
+    const std::string record =
+        nodeRecord("Q", 0.1013, 89, 4.5, 7823, 2, "WT", 14.797, 209, "BL", 2390.9, "NO", 0, 0, "0", 0);
+    const FlashingLines loose = flashingLinesOfRun("1e-4\r\n3e-2\r\n1e-4\r\n1e-4\r\n100\r\n", record);
+    EXPECT_EQ(loose.title, "< FLASHING WATER PARAMETERS >");
+    EXPECT_EQ(loose.row, "Q            0.875     0.106     0.001     9.079    41     4");
+    const FlashingLines usual = flashingLinesOfRun("1e-4\r\n1e-4\r\n1e-4\r\n1e-4\r\n100\r\n", record);
+    EXPECT_EQ(usual.title, "< FLASHING WATER PARAMETERS >");
+    EXPECT_EQ(usual.row, "Q            0.875     0.106     0.001     9.079    41     2");
+}
+
 // One test: its parts share the settings file beside the host.
 TEST(SettingsFileRuns, WarningsAndSolverLimitsOfTheFileBesideTheHost) {
     heldSolvesThatStopAtTheIterationLimitAreNotUsed();
+    heldSolvesThatStopShortOfTheirRootsAreNotUsed();
     const std::vector<std::string> none;
     struct Case {
         std::optional<std::string> content;

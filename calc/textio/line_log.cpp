@@ -1,0 +1,80 @@
+#include "calc/textio/line_log.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace halvo::io {
+
+LineLog::LineLog(int descriptor) : descriptor_(descriptor) { keepRoomFor(0); }
+
+LineLog::~LineLog() { close(); }
+
+void LineLog::write(std::string_view text) {
+    if (failed_ || descriptor_ < 0) return;
+    open_ += text;
+    std::size_t lineEnd = 0;
+    while ((lineEnd = open_.find('\n')) != std::string::npos) {
+        const std::string_view line = std::string_view(open_).substr(0, lineEnd + 1);
+        if (!keepRoomFor(line.size()) || !writeWhole(line)) {
+            failed_ = true;
+            open_.clear();
+            return;
+        }
+        open_.erase(0, line.size());
+    }
+}
+
+bool LineLog::writeLast(std::string_view line) {
+    open_.clear();
+    return descriptor_ >= 0 && writeWhole(line);
+}
+
+bool LineLog::close() {
+    if (descriptor_ < 0) return true;
+    // A line left open ends the file as it stands.
+    if (!failed_ && !open_.empty() && !(keepRoomFor(open_.size()) && writeWhole(open_))) failed_ = true;
+    open_.clear();
+    // Space set aside beyond the end goes back to the disk.
+    if (roomKept_) (void)::ftruncate(descriptor_, static_cast<off_t>(end_));
+    const bool closed = ::close(descriptor_) == 0;
+    descriptor_ = -1;
+    if (!closed) failed_ = true;
+    return closed;
+}
+
+// Sets aside the disk space for a line of `lineLength` bytes at the end and
+// for the room after it. False when the disk has no space for both; a file
+// system that cannot set space aside writes its lines unguarded.
+bool LineLog::keepRoomFor(std::size_t lineLength) {
+    const off_t length = static_cast<off_t>(lineLength + kLastLinesRoom);
+    if (::fallocate(descriptor_, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(end_), length) == 0) {
+        roomKept_ = true;
+        return true;
+    }
+    return errno != ENOSPC && errno != EDQUOT;
+}
+
+// Writes `line` at the end; a line that does not reach the file whole is
+// cut off again, so that the file ends with its last whole line.
+bool LineLog::writeWhole(std::string_view line) {
+    std::size_t written = 0;
+    while (written < line.size()) {
+        const ssize_t count = ::write(descriptor_, line.data() + written, line.size() - written);
+        if (count > 0) {
+            written += static_cast<std::size_t>(count);
+        } else if (count < 0 && errno == EINTR) {
+            continue;
+        } else {
+            if (written > 0) (void)::ftruncate(descriptor_, static_cast<off_t>(end_));
+            (void)::lseek(descriptor_, static_cast<off_t>(end_), SEEK_SET);
+            failed_ = true;
+            return false;
+        }
+    }
+    end_ += written;
+    return true;
+}
+
+}  // namespace halvo::io
