@@ -14,23 +14,14 @@
 #include "app/core/halvo_doc.h"
 #include "app/core/start_up_import.h"
 #include "tests/app/core/core_test_support.h"
+#include "tests/app/working_folder.h"
 
 namespace halvo::core {
 namespace {
 
 const QString kGoldenInput = QStringLiteral(HALVO_SOURCE_DIR "/tests/calc/run/data/golden/golden.dat");
 
-// This process works in `folder` while it lives.
-class WorkingFolder {
-public:
-    explicit WorkingFolder(const QString& folder) : m_previous(QDir::currentPath()) { QDir::setCurrent(folder); }
-    ~WorkingFolder() { QDir::setCurrent(m_previous); }
-    WorkingFolder(const WorkingFolder&) = delete;
-    WorkingFolder& operator=(const WorkingFolder&) = delete;
-
-private:
-    QString m_previous;
-};
+using halvo::test::WorkingFolder;
 
 int nodeCount(const CHalvoDoc& document) { return document.data() ? document.data()->size() : 0; }
 

@@ -70,35 +70,62 @@ struct SteamExit {
     double massFlux;     // flow rate per exit area, kg/(s m2)
 };
 
-inline SteamExit steamExit(const Pipe& pipe, double p0, double pamb, bool saturated, double t) {
-    int ierr = 0;
-    const double k = saturated ? models::ISENEXP(29, p0, 0.0, ierr, kNoUnit) : models::ISENEXP(28, p0, t, ierr, kNoUnit);
-    EXPECT_EQ(ierr, 0);
-    const State stagnation = saturated ? waterSteamState(2, 2, p0, 0.0) : waterSteamState(2, 21, p0, t);
-    const double t0 = (saturated ? stagnation.tsat : t) + 273.0;
-    const State viscosity = saturated ? waterSteamState(2, 1, 0.0, stagnation.tsat) : stagnation;
-    const double c = (k - 1.0) / (k + 1.0);
-    const double aCritical = std::sqrt(2.0 * k / (k + 1.0) * kGas * t0);
-    auto tau = [&](double l) { return 1.0 - c * l * l; };
-    auto q = [&](double l) { return l * std::pow(tau(l) * (k + 1.0) / 2.0, 1.0 / (k - 1.0)); };
-    auto eps = [&](double l) { return std::pow(tau(l), 1.0 / (k - 1.0)); };
-    const double slenderness = pipe.length * kMm / pipe.dint();
-    auto mismatch = [&](double l1) {
-        const double rho1 = p0 / (kGas * t0) * eps(l1);
-        const double rho2 = p0 * q(l1) / (kGas * t0) * eps(1.0);
-        const double reynolds = aCritical * (l1 + 1.0) / 2.0 * pipe.dint() * (rho1 + rho2) / 2.0 / viscosity.mu;
-        const double lambda = friction(pipe.dint(), reynolds) + 0.2f * pipe.bends / slenderness;
-        return (1.0 / (l1 * l1) - 1.0) - std::log(1.0 / (l1 * l1)) - 2.0 * k / (k + 1.0) * lambda * slenderness;
-    };
-    double low = 1e-3, high = 1.0;
+// The stagnation state of the steam and the gas-dynamic functions of its
+// isentropic exponent k, in the velocity coefficient l.
+struct SteamGas {
+    double k;          // isentropic exponent
+    double t0;         // stagnation temperature, K
+    double mu;         // viscosity, Pa s
+    double aCritical;  // critical speed, m/s
+
+    SteamGas(double p0, bool saturated, double t) {
+        int ierr = 0;
+        k = saturated ? models::ISENEXP(29, p0, 0.0, ierr, kNoUnit) : models::ISENEXP(28, p0, t, ierr, kNoUnit);
+        EXPECT_EQ(ierr, 0);
+        const State stagnation = saturated ? waterSteamState(2, 2, p0, 0.0) : waterSteamState(2, 21, p0, t);
+        t0 = (saturated ? stagnation.tsat : t) + 273.0;
+        mu = saturated ? waterSteamState(2, 1, 0.0, stagnation.tsat).mu : stagnation.mu;
+        aCritical = std::sqrt(2.0 * k / (k + 1.0) * kGas * t0);
+    }
+    double tau(double l) const { return 1.0 - (k - 1.0) / (k + 1.0) * l * l; }
+    double q(double l) const { return l * std::pow(tau(l) * (k + 1.0) / 2.0, 1.0 / (k - 1.0)); }
+    double eps(double l) const { return std::pow(tau(l), 1.0 / (k - 1.0)); }
+    double pi(double l) const { return std::pow(tau(l), k / (k - 1.0)); }
+};
+
+// The root of f between low and high, where f(low) > 0 > f(high), by
+// bisection to the last bit.
+template <class F>
+double bisect(F f, double low, double high) {
     for (int i = 0; i < 100; ++i) {
         const double mid = 0.5 * (low + high);
-        (mismatch(mid) > 0.0 ? low : high) = mid;
+        (f(mid) > 0.0 ? low : high) = mid;
     }
-    const double exitTotal = p0 * q(0.5 * (low + high));
-    const double exitStatic = exitTotal * std::pow(tau(1.0), k / (k - 1.0));
+    return 0.5 * (low + high);
+}
+
+// The friction relation of the pipe between the inlet's velocity
+// coefficient l1 and the pipe end's l2: zero where the pipe's friction
+// (with the Reynolds number of the mean state and 0.2 per bend) matches.
+inline double frictionMismatch(const SteamGas& gas, const Pipe& pipe, double p0, double l1, double l2) {
+    const double slenderness = pipe.length * kMm / pipe.dint();
+    const double p2 = p0 * gas.q(l1) / gas.q(l2);
+    const double rho1 = p0 / (kGas * gas.t0) * gas.eps(l1);
+    const double rho2 = p2 / (kGas * gas.t0) * gas.eps(l2);
+    const double reynolds = gas.aCritical * (l1 + l2) / 2.0 * pipe.dint() * (rho1 + rho2) / 2.0 / gas.mu;
+    const double lambda = friction(pipe.dint(), reynolds) + 0.2f * pipe.bends / slenderness;
+    return (1.0 / (l1 * l1) - 1.0 / (l2 * l2)) - std::log(l2 * l2 / (l1 * l1)) -
+           2.0 * gas.k / (gas.k + 1.0) * lambda * slenderness;
+}
+
+inline SteamExit steamExit(const Pipe& pipe, double p0, double pamb, bool saturated, double t) {
+    const SteamGas gas(p0, saturated, t);
+    const double l1 = bisect([&](double l) { return frictionMismatch(gas, pipe, p0, l, 1.0); }, 1e-3, 1.0);
+    const double exitTotal = p0 * gas.q(l1);
+    const double exitStatic = exitTotal * gas.pi(1.0);
     // At the critical exit G a* = k p* A.
-    return {((1.0 + k) * exitStatic - pamb) / p0, exitTotal, exitStatic, aCritical, k * exitStatic / aCritical};
+    const double k = gas.k;
+    return {((1.0 + k) * exitStatic - pamb) / p0, exitTotal, exitStatic, gas.aCritical, k * exitStatic / gas.aCritical};
 }
 
 // The same pipe when its exit is not choked: the pipe end is the exit, at
@@ -111,49 +138,20 @@ struct UnchokedSteamExit {
 };
 
 inline UnchokedSteamExit unchokedSteamExit(const Pipe& pipe, double p0, double pamb, bool saturated, double t) {
-    int ierr = 0;
-    const double k = saturated ? models::ISENEXP(29, p0, 0.0, ierr, kNoUnit) : models::ISENEXP(28, p0, t, ierr, kNoUnit);
-    EXPECT_EQ(ierr, 0);
-    const State stagnation = saturated ? waterSteamState(2, 2, p0, 0.0) : waterSteamState(2, 21, p0, t);
-    const double t0 = (saturated ? stagnation.tsat : t) + 273.0;
-    const State viscosity = saturated ? waterSteamState(2, 1, 0.0, stagnation.tsat) : stagnation;
-    const double c = (k - 1.0) / (k + 1.0);
-    const double aCritical = std::sqrt(2.0 * k / (k + 1.0) * kGas * t0);
-    auto tau = [&](double l) { return 1.0 - c * l * l; };
-    auto q = [&](double l) { return l * std::pow(tau(l) * (k + 1.0) / 2.0, 1.0 / (k - 1.0)); };
-    auto eps = [&](double l) { return std::pow(tau(l), 1.0 / (k - 1.0)); };
-    auto pi = [&](double l) { return std::pow(tau(l), k / (k - 1.0)); };
-    auto subsonicOfQ = [&](double target) {
-        double low = 0.0, high = 1.0;
-        for (int i = 0; i < 100; ++i) {
-            const double mid = 0.5 * (low + high);
-            (q(mid) < target ? low : high) = mid;
-        }
-        return 0.5 * (low + high);
-    };
-    const double slenderness = pipe.length * kMm / pipe.dint();
-    auto inletOf = [&](double l2) { return subsonicOfQ(pamb * q(l2) / (p0 * pi(l2))); };
-    auto mismatch = [&](double l2) {
-        const double l1 = inletOf(l2);
-        const double p2 = p0 * q(l1) / q(l2);
-        const double rho1 = p0 / (kGas * t0) * eps(l1);
-        const double rho2 = p2 / (kGas * t0) * eps(l2);
-        const double reynolds = aCritical * (l1 + l2) / 2.0 * pipe.dint() * (rho1 + rho2) / 2.0 / viscosity.mu;
-        const double lambda = friction(pipe.dint(), reynolds) + 0.2f * pipe.bends / slenderness;
-        return (1.0 / (l1 * l1) - 1.0 / (l2 * l2)) - std::log(l2 * l2 / (l1 * l1)) -
-               2.0 * k / (k + 1.0) * lambda * slenderness;
+    const SteamGas gas(p0, saturated, t);
+    // The inlet coefficient whose flow function gives the pipe end the
+    // ambient static pressure at l2.
+    auto inletOf = [&](double l2) {
+        const double target = pamb * gas.q(l2) / (p0 * gas.pi(l2));
+        return bisect([&](double l) { return target - gas.q(l); }, 0.0, 1.0);
     };
     // Too low an exit coefficient (too small a flow) needs a longer pipe
     // than the given one.
-    double low = 1e-3, high = 1.0;
-    for (int i = 0; i < 100; ++i) {
-        const double mid = 0.5 * (low + high);
-        (mismatch(mid) > 0.0 ? low : high) = mid;
-    }
-    const double l2 = 0.5 * (low + high);
+    const double l2 = bisect([&](double l) { return frictionMismatch(gas, pipe, p0, inletOf(l), l); }, 1e-3, 1.0);
+    const double k = gas.k;
     const double m = std::sqrt(k / kGas * std::pow(2.0 / (k + 1.0), (k + 1.0) / (k - 1.0)));
-    const double flowRate = m * p0 * pipe.area() * q(inletOf(l2)) / std::sqrt(t0);
-    return {flowRate, flowRate * aCritical * l2};
+    const double flowRate = m * p0 * pipe.area() * gas.q(inletOf(l2)) / std::sqrt(gas.t0);
+    return {flowRate, flowRate * gas.aCritical * l2};
 }
 
 inline double steamThrustCoefficient(const Pipe& pipe, double p0, double pamb, bool saturated, double t) {

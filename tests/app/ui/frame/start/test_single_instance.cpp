@@ -27,6 +27,7 @@
 #include "app/ui/frame/single_instance.h"
 #include "tests/app/ui/frame/start/raw_peer.h"
 #include "tests/app/ui/frame/start/start_test_support.h"
+#include "tests/app/working_folder.h"
 
 namespace halvo::start_test {
 namespace {
@@ -101,17 +102,7 @@ void writeOneNodeInput(const QString& path)
                   "          0      NO          0          0       0       1000\n");
 }
 
-// This process works in `folder` while it lives.
-class WorkingFolder {
-public:
-    explicit WorkingFolder(const QString& folder) : m_previous(QDir::currentPath()) { QDir::setCurrent(folder); }
-    ~WorkingFolder() { QDir::setCurrent(m_previous); }
-    WorkingFolder(const WorkingFolder&) = delete;
-    WorkingFolder& operator=(const WorkingFolder&) = delete;
-
-private:
-    QString m_previous;
-};
+using halvo::test::WorkingFolder;
 
 // The running instance's folder, with the seven nodes in x.dat, and the
 // second start's, with one node in its own x.dat.
