@@ -120,10 +120,12 @@ void saveScreenArea(QWidget& widget, const QString& name)
     // The screen shows a window only once the X server has mapped it, which a
     // busy server does late: every window that is up (the widget's own, a tip
     // over it) must be on the screen before it is grabbed.
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible())
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible()) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(window, kWindowDeadlineMs))
                 << qPrintable(window->objectName()) << " is not on the screen";
+        }
+    }
     settle();
     const QRect area(widget.mapToGlobal(QPoint(0, 0)), widget.size());
     QImage image;
