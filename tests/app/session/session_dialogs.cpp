@@ -83,6 +83,18 @@ void settle(int rounds)
     }
 }
 
+bool waitUntilActive(QWidget& window)
+{
+    const QPointer<QWidget> guard(&window);
+    return QTest::qWaitFor([&] { return guard && guard->isActiveWindow(); }, kFocusDeadlineMs);
+}
+
+bool waitForFocus(QWidget& widget)
+{
+    const QPointer<QWidget> guard(&widget);
+    return QTest::qWaitFor([&] { return guard && guard->hasFocus(); }, kFocusDeadlineMs);
+}
+
 namespace detail {
 
 void watchModal(const std::function<bool(QWidget*)>& take, const std::function<void()>& step, const char* what)

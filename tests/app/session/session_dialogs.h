@@ -20,6 +20,9 @@ namespace halvo::session_test {
 // How long a dialog may take to open once its step started, and to close
 // once it was answered.
 constexpr int kDialogDeadlineMs = 5000;
+// How long the window system may take to make a window active or to give a
+// widget the keyboard focus; a busy X server reports it late.
+constexpr int kFocusDeadlineMs = 20000;
 
 // Rejects every modal window that is open, innermost first.
 void closeModalWindows();
@@ -39,6 +42,13 @@ protected:
 
 // Lets pending events run for a moment.
 void settle(int rounds = 3);
+
+// Waits until the window system has made the window active: its keyboard
+// shortcuts work from then on. False when it was not within the deadline.
+bool waitUntilActive(QWidget& window);
+// Waits until the widget has the keyboard focus in its active window: keys
+// reach it, and a click elsewhere takes the focus away from it.
+bool waitForFocus(QWidget& widget);
 
 namespace detail {
 void watchModal(const std::function<bool(QWidget*)>& take, const std::function<void()>& step, const char* what);

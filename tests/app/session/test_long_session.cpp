@@ -131,7 +131,7 @@ protected:
         application.emplace(argc, argv);
         ASSERT_TRUE(application->InitInstance());
         frame().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
+        ASSERT_TRUE(waitUntilActive(frame())) << "the main window did not become active";
         settle();
     }
 
@@ -174,6 +174,16 @@ protected:
     QPushButton& paneButton(const char* name) const { return *pane().findChild<QPushButton*>(QLatin1String(name)); }
     ui::CGraphicsForm& chartPane() const { return *qobject_cast<ui::CGraphicsForm*>(frame().graphicsPane()); }
     ui::CTablesForm& tablesPane() const { return *qobject_cast<ui::CTablesForm*>(frame().tablesPane()); }
+
+    // A key of the main window's shortcuts, pressed once the window is active,
+    // as it is under a user's hands (after a dialog closed, the window
+    // becomes active again only when the window system says so).
+    void pressShortcut(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        ASSERT_TRUE(waitUntilActive(frame())) << "the main window did not become active";
+        QTest::keyClick(&frame(), key, modifiers);
+        settle();
+    }
 
     void command(unsigned id)
     {
@@ -293,6 +303,7 @@ protected:
     void startRename(int row, const QString& text)
     {
         list().setFocus();
+        ASSERT_TRUE(waitForFocus(list())) << "the node list did not get the keyboard focus";
         list().setCurrentIndex(list().model()->index(row, 0));
         QTest::keyClick(&list(), Qt::Key_F2);
         typeInEditor(text);
@@ -306,7 +317,6 @@ protected:
         QTest::mouseClick(list().viewport(), Qt::LeftButton, Qt::NoModifier, name);
         QTest::keyClick(&list(), Qt::Key_F2);
         // However busy the machine, the rename opens once the double-click time is over.
-        QTest::qWait(QApplication::doubleClickInterval());
         ASSERT_TRUE(QTest::qWaitFor([this] { return openEditor() != nullptr; }, kDialogDeadlineMs))
             << "the slow click opened no rename";
         typeInEditor(text);
@@ -320,6 +330,8 @@ protected:
     {
         QLineEdit* editor = openEditor();
         ASSERT_NE(editor, nullptr) << "no editor for the rename";
+        // The rename may be ended by a click elsewhere, which takes the focus from the editor.
+        ASSERT_TRUE(waitForFocus(*editor)) << "the rename's editor did not get the keyboard focus";
         editor->selectAll();
         QTest::keyClicks(editor, text);
     }
@@ -524,8 +536,7 @@ TEST_F(LongSession, EveryCommandOnTheWayAndTheEndOfTheProgram)
         settle(1);
     }
     sendMouse(chart, QEvent::MouseMove, {1, 1});
-    QTest::keyClick(&frame(), Qt::Key_F1);
-    settle();
+    pressShortcut(Qt::Key_F1);
     EXPECT_EQ(helpPages.size(), 1);
     const auto closeAbout = [](ui::CAboutDlg& about) { about.findChild<QPushButton*>(QStringLiteral("ok"))->click(); };
     answerDialog<ui::CAboutDlg>([&] { command(ui::cmd::kAbout); }, closeAbout);
@@ -600,8 +611,7 @@ TEST_F(LongSession, LanguageSwitchesFromTheMenuBetweenTheOtherCommands)
         EXPECT_TRUE(document().data()->isExistResults());
         switchTo(ui::cmd::kRussianLanguage, QStringLiteral("ru-RU"));
 
-        QTest::keyClick(&frame(), Qt::Key_S, Qt::ControlModifier);
-        settle();
+        pressShortcut(Qt::Key_S, Qt::ControlModifier);
         EXPECT_FALSE(document().isModified()) << "Ctrl+S did not save";
 
         const QString name = QStringLiteral("REN%1").arg(round);

@@ -62,14 +62,16 @@ TEST(StatusBarScene, IdleTextAndLockKeysInBothLanguages)
         }
         {
             const LockedKeys locked(display);
-            EXPECT_TRUE(QTest::qWaitFor([] { return statusLabel("capsLock")->text() == QStringLiteral("CAP"); }, 3000));
-            EXPECT_TRUE(QTest::qWaitFor([] { return statusLabel("numLock")->text() == QStringLiteral("NUM"); }, 3000));
+            EXPECT_TRUE(QTest::qWaitFor([] { return statusLabel("capsLock")->text() == QStringLiteral("CAP"); },
+                                        kWindowDeadlineMs));
+            EXPECT_TRUE(QTest::qWaitFor([] { return statusLabel("numLock")->text() == QStringLiteral("NUM"); },
+                                        kWindowDeadlineMs));
             EXPECT_EQ(statusLabel("scrollLock")->text(), QString());
             saveScreenshot(*mainFrame().statusBar(), QStringLiteral("status_bar_") + tag);
             saveScreenshot(mainFrame(), QStringLiteral("main_window_locked_keys_") + tag);
         }
-        EXPECT_TRUE(QTest::qWaitFor([] { return statusLabel("capsLock")->text().isEmpty(); }, 3000));
-        EXPECT_TRUE(QTest::qWaitFor([] { return statusLabel("numLock")->text().isEmpty(); }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([] { return statusLabel("capsLock")->text().isEmpty(); }, kWindowDeadlineMs));
+        EXPECT_TRUE(QTest::qWaitFor([] { return statusLabel("numLock")->text().isEmpty(); }, kWindowDeadlineMs));
     }
     useLanguage(QStringLiteral("en-US"));
 }

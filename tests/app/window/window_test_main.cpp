@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -116,6 +117,15 @@ void saveScreenshot(QWidget& widget, const QString& name)
 
 void saveScreenArea(QWidget& widget, const QString& name)
 {
+    // The screen shows a window only once the X server has mapped it, which a
+    // busy server does late: every window that is up (the widget's own, a tip
+    // over it) must be on the screen before it is grabbed.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible()) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(window, kWindowDeadlineMs))
+                << qPrintable(window->objectName()) << " is not on the screen";
+        }
+    }
     settle();
     const QRect area(widget.mapToGlobal(QPoint(0, 0)), widget.size());
     QImage image;

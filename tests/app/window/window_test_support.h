@@ -18,6 +18,10 @@ namespace halvo::window_test {
 ui::CHalvoApp& application();
 ui::CMainFrame& mainFrame();
 
+// How long the window system may take to show a window or to report a
+// change of the keyboard; a busy X server reports it late.
+inline constexpr int kWindowDeadlineMs = 20000;
+
 // Switches the interface language ("en-US", "ru-RU") and lets the window follow.
 void useLanguage(const QString& tag);
 

@@ -209,19 +209,14 @@ TEST_F(ChartInteractionTest, TheTipIsGoneWhileTheLineSettingsOfADoubleClickAreOp
 {
     moveTo(screenOf(*first, 1));
     ASSERT_NE(chart->tooltipWindow(), nullptr);
-    bool dialogOpen = false;
     bool tipOverDialog = true;
-    const auto closeDialog = [&] {
-        if (auto* dialog = qobject_cast<CLineStyleSettingDialog*>(QApplication::activeModalWidget())) {
-            dialogOpen = true;
-            tipOverDialog = chart->tooltipWindow() != nullptr;
-            dialog->reject();
-        }
-    };
-    QTimer::singleShot(50, closeDialog);
+    test::AnswerWhenOpen<CLineStyleSettingDialog> settings("the Line Settings dialog",
+                                                           [&](CLineStyleSettingDialog& dialog) {
+                                                               tipOverDialog = chart->tooltipWindow() != nullptr;
+                                                               dialog.reject();
+                                                           });
     sendMouse(chart, QEvent::MouseButtonDblClick, screenOf(*first, 1), Qt::LeftButton);
-    QTest::qWait(150);
-    EXPECT_TRUE(dialogOpen);
+    EXPECT_TRUE(settings.wait());
     EXPECT_FALSE(tipOverDialog);
 }
 

@@ -21,6 +21,10 @@ namespace {
 
 using Controls::CListCtrlEx;
 
+// How long a slow click's rename may take to open on a busy machine; it is
+// due after the double-click time.
+constexpr int kRenameDeadlineMs = 10000;
+
 class CountingObserver final : public IListCtrlExtObserver {
 public:
     void OnAction(ActionsType action) override { actions.push_back(action); }
@@ -177,8 +181,8 @@ TEST_F(NodeListControl, ASlowClickStartsNoRenameUnderAModalWindow)
     const QPoint name = list.visualRect(index(1)).center();
     list.setCurrentIndex(index(1));
     QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, name);
-    QTest::qWait(QApplication::doubleClickInterval() + 200);
-    ASSERT_NE(list.indexWidget(index(1)), nullptr) << "a slow click on the selected name renames it";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.indexWidget(index(1)) != nullptr; }, kRenameDeadlineMs))
+        << "a slow click on the selected name renames it";
     QTest::keyClick(list.indexWidget(index(1)), Qt::Key_Escape);
     QApplication::processEvents();
     list.setFocus();
@@ -198,7 +202,9 @@ TEST_F(NodeListControl, F2DuringASlowClickOpensOneRename)
     list.setCurrentIndex(index(1));
     QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, list.visualRect(index(1)).center());
     QTest::keyClick(&list, Qt::Key_F2);
+    // Past the double-click time, when a second rename would have opened too.
     QTest::qWait(QApplication::doubleClickInterval() + 200);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.indexWidget(index(1)) != nullptr; }, kRenameDeadlineMs));
     auto* editor = qobject_cast<QLineEdit*>(list.indexWidget(index(1)));
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(list.viewport()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly).size(), 1);
@@ -237,9 +243,8 @@ TEST_F(NodeListControl, ASlowClickOnRowsRebuiltInTheMeantimeOpensNoRename)
 
     list.setCurrentIndex(index(2));
     QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, list.visualRect(index(2)).center());
-    QTest::qWait(QApplication::doubleClickInterval() + 200);
-    QApplication::processEvents();
-    ASSERT_NE(list.indexWidget(index(2)), nullptr) << "a slow click on the selected name renames it";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.indexWidget(index(2)) != nullptr; }, kRenameDeadlineMs))
+        << "a slow click on the selected name renames it";
     QTest::keyClick(list.indexWidget(index(2)), Qt::Key_Escape);
     QApplication::processEvents();
 }
