@@ -30,13 +30,25 @@ using Point = std::array<double, 3>;
 constexpr double kRoundingResidualNorm = 1e-16;
 
 // A solve that the solver takes for converged, its steps below ERRREL, has
-// reached its root where the sum of squares is at most ERRREL: such solves
-// end at 1e-9 and below with the default 1e-4, up to 3e-5 on small cracks,
-// whose friction balance is a difference of near-equal terms. Solves taken
-// for converged away from a root end at 1e-3 and above.
+// reached its root where the sum of squares is at most ERRREL: with the
+// default 1e-4 such solves end at 1e-8 and below without a limiter, up to
+// 1e-5 with one, and up to 9e-5 on limiter lines whose pipe end is sonic;
+// their flow rates agree with those of a solve to the rounding level within
+// ERRREL. Solves taken for converged away from a root end at 1e-3 and above.
 bool atRootLevel(const SolverSettings& settings, numkit::KitStatus status, double fnorm) {
     const bool converged = status.type == numkit::kNoError;
     return fnorm <= kRoundingResidualNorm || (converged && fnorm <= settings.ERRREL);
+}
+
+// The line is subsonic up to its critical exit. The friction and continuity
+// balances also hold on their supersonic branch, so a solve can end at a
+// root with a supersonic pipe end or opening, whose flow is not the line's.
+// A sonic pipe end at the double root of a full-bore exit ends up to 0.5 %
+// above one.
+constexpr double kLargestSonicCoefficient = 1.05;
+
+bool subsonic(std::span<const double> lambda) {
+    return std::all_of(lambda.begin(), lambda.end(), [](double l) { return l <= kLargestSonicCoefficient; });
 }
 
 // Evaluations of the friction parameter for a start from the Fanno
@@ -125,7 +137,8 @@ private:
         a.residualFailed = FLOWCOM.IERRF != 0;
         a.status = numkit::lastStatus();
         a.rejected = rejected_;
-        a.atRoot = !a.residualFailed && atRootLevel(settings_, a.status, a.fnorm);
+        a.atRoot = !a.residualFailed && atRootLevel(settings_, a.status, a.fnorm) &&
+                   subsonic(std::span(a.lambda).first(size));
         return a;
     }
 

@@ -68,8 +68,9 @@ SteamLine lineOf(const LimiterRecord& r) {
 }
 
 // Limiter lines whose solve from the model's seeds ended "converged" away
-// from the root, or failed where the model has one: every one runs at its
-// root, with the residuals of a root in the listing.
+// from the root, at a root of the balances with a supersonic pipe end, or
+// failed where the model has one: every one runs at its subsonic root, with
+// the residuals of a root in the listing.
 TEST(SteamLimiterLines, RunAtTheRootOfTheModel) {
     const LimiterRecord cases[] = {
         {"converged at a supersonic inlet", {219, 10, 768918, 2}, 1.713, 208.01, 16449.3, 47.54, "BS", 7.33},
@@ -81,6 +82,9 @@ TEST(SteamLimiterLines, RunAtTheRootOfTheModel) {
         {"converged away from the root, long line", {108, 5, 911884, 20}, 4.241, 343.8, 3363.6, 15.52, "SS", 4.41},
         {"no progress from the seeds", {57, 3.5, 63895, 5}, 13.921, 337.3, 1358, 8.16, "SS", 8.45},
         {"no progress from the seeds, long line", {219, 10, 800179, 0}, 0.891, 271.7, 19085.3, 43.01, "SS", 7.22},
+        {"converged at a supersonic pipe end", {89, 4.5, 18086.6, 18}, 5.294, 377.43, 4997.9, 19.11, "SS", 0.0},
+        {"converged at a supersonic pipe end and opening", {426, 20, 221674, 7}, 17.27, 447.56, 116901, 89.32, "SS",
+         0.0},
     };
     for (const LimiterRecord& c : cases) {
         SCOPED_TRACE(c.why);
