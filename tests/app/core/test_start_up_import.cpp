@@ -3,8 +3,6 @@
 // a name that is not valid in the system's encoding is reported as such.
 
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +12,7 @@
 #include "app/core/halvo_doc.h"
 #include "app/core/start_up_import.h"
 #include "tests/app/core/core_test_support.h"
+#include "tests/app/raw_named_file.h"
 #include "tests/app/working_folder.h"
 
 namespace halvo::core {
@@ -58,9 +57,8 @@ TEST(StartUpImport, ANameNotValidInTheSystemsEncodingIsReportedAndKept)
 {
     QTemporaryDir files;
     const QByteArray name = QFile::encodeName(files.path()) + "/bad\xFF.dat";
-    const int file = ::open(name.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    ASSERT_GE(file, 0);
-    ::close(file);
+    const halvo::test::RawNamedFile file(name);
+    ASSERT_TRUE(file.created());
     // As the program gets it: the arguments' bytes, and the path decoded from them.
     const QList<QByteArray> arguments{"Halvo", "-i", name, "-rf"};
     const QString decoded = QFile::decodeName(name);
@@ -75,7 +73,7 @@ TEST(StartUpImport, ANameNotValidInTheSystemsEncodingIsReportedAndKept)
                   + decoded);
     EXPECT_EQ(notifier.messages[0].caption, QStringLiteral("Halvo"));
     EXPECT_EQ(notifier.messages[0].icon, MessageIcon::Error);
-    EXPECT_EQ(::access(name.constData(), F_OK), 0);
+    EXPECT_TRUE(file.exists());
     EXPECT_EQ(nodeCount(document), 0);
 
     // A name that really holds U+FFFD is read as it stands.

@@ -4,7 +4,6 @@
 // second waits, and the lock of a crashed instance.
 
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <QDateTime>
@@ -27,6 +26,7 @@
 #include "app/ui/frame/single_instance.h"
 #include "tests/app/ui/frame/start/raw_peer.h"
 #include "tests/app/ui/frame/start/start_test_support.h"
+#include "tests/app/raw_named_file.h"
 #include "tests/app/working_folder.h"
 
 namespace halvo::start_test {
@@ -271,14 +271,13 @@ TEST_F(FirstInstanceTest, AnImportNameNotValidInTheSystemsEncodingIsNotSent)
 {
     listen();
     const QByteArray name = QFile::encodeName(files.path()) + "/bad\xFF.dat";
-    const int file = ::open(name.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    ASSERT_GE(file, 0);
-    ::close(file);
+    const halvo::test::RawNamedFile file(name);
+    ASSERT_TRUE(file.created());
     const ProgramRun second = runProgramWithBytes({"-i", name, "-rf"}, files.path());
     EXPECT_EQ(second.exitCode, 1);
     EXPECT_EQ(second.errors, QByteArray("Halvo: the name of the import file cannot be read: it is not valid in the "
                                         "system's encoding; nothing was sent.\n"));
-    EXPECT_EQ(::access(name.constData(), F_OK), 0);
+    EXPECT_TRUE(file.exists());
     EXPECT_EQ(blocks, 0);
 }
 
