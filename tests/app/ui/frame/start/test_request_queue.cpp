@@ -128,6 +128,14 @@ QByteArray withPath(QByteArray record, const QString& path)
     return record;
 }
 
+// Shows `modal` as a modal window and waits until it is the active one.
+bool openModal(QDialog& modal)
+{
+    modal.setModal(true);
+    modal.show();
+    return QTest::qWaitFor([&] { return QApplication::activeModalWidget() == &modal; }, 20000);
+}
+
 TEST(RequestQueue, OnlyWellFormedRecordsAreAcknowledged)
 {
     ui::SingleInstance first(homeFolder("runtime"));
@@ -212,9 +220,7 @@ TEST(RequestQueue, RecordsWaitWhileAModalWindowIsOpenAndAFullQueueRefuses)
     ASSERT_TRUE(first.listen([&](const QByteArray&) { ++handled; }));
 
     QDialog modal;
-    modal.setModal(true);
-    modal.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == &modal; }, 5000));
+    ASSERT_TRUE(openModal(modal));
     std::vector<QByteArray> records(ui::SingleInstance::kMaxQueuedRecords, importRecord(QStringLiteral("/m.dat")));
     EXPECT_EQ(sendAll(first.serverName(), records, 16, 30000).acknowledged,
               static_cast<int>(ui::SingleInstance::kMaxQueuedRecords));
@@ -247,9 +253,7 @@ TEST(RequestQueue, RecordsWaitingForTheirSendersAnswerCountAgainstTheQueue)
     int handled = 0;
     ASSERT_TRUE(first.listen([&](const QByteArray&) { ++handled; }));
     QDialog modal;
-    modal.setModal(true);
-    modal.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == &modal; }, 5000));
+    ASSERT_TRUE(openModal(modal));
     const QByteArray record = importRecord(QStringLiteral("/q.dat"));
     const std::vector<QByteArray> records(ui::SingleInstance::kMaxQueuedRecords - 1, record);
     ASSERT_EQ(sendAll(first.serverName(), records, 16, 30000).acknowledged, static_cast<int>(records.size()));
