@@ -32,6 +32,10 @@ struct SteamRoot {
     double lambda1, lambda2, lambda3;
     double flowRate;      // kg/s through all exits
     bool criticalOpening; // the limiter's exits are larger than the opening can feed
+    // False where the flow into the exits would need q > 1 at the pipe end
+    // (an opening that passes more than a sonic bore): the model has no root,
+    // and lambda2 = 1 with its lambda1 and flow rate are not one.
+    bool hasRoot;
 };
 
 // The root of f on [low, high] where f(low) > 0 > f(high), by halving.
@@ -64,6 +68,7 @@ inline SteamRoot steamRoot(const SteamLine& line, double pamb = 0.1013e6) {
     const double exits = line.exits * line.exitArea * kMm2;
     const double opening = line.openingArea * kMm2;
     SteamRoot root{};
+    double pipeEndQ = 0.0;  // q(lambda2) that the continuity to the exits asks for
     if (opening > 0.0) {
         // (1 - 1.2 velocity heads of the opening) x A3 q(l3)... = the exits' total pressure x their area.
         const float limiterLoss = 1.2f;
@@ -72,10 +77,12 @@ inline SteamRoot steamRoot(const SteamLine& line, double pamb = 0.1013e6) {
         };
         root.criticalOpening = balance(1.0) < 0.0;
         root.lambda3 = root.criticalOpening ? 1.0 : halved([&](double l) { return -balance(l); }, 1e-9, 1.0);
-        root.lambda2 = subsonicOfQ(q(root.lambda3) * opening / pipeArea);
+        pipeEndQ = q(root.lambda3) * opening / pipeArea;
     } else {
-        root.lambda2 = subsonicOfQ(exits / pipeArea);
+        pipeEndQ = exits / pipeArea;
     }
+    root.hasRoot = pipeEndQ <= 1.0;
+    root.lambda2 = subsonicOfQ(pipeEndQ);
 
     const double aCritical = std::sqrt(2.0 * k / (k + 1.0) * kGas * t0);
     const double dint = line.pipe.dint();

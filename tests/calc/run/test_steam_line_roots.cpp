@@ -93,6 +93,7 @@ TEST(SteamLimiterLines, RunAtTheRootOfTheModel) {
         EXPECT_TRUE(out.errors.empty());
         EXPECT_LE(out.row.FnormSolv, 1e-8);
         const SteamRoot root = steamRoot(lineOf(c));
+        ASSERT_TRUE(root.hasRoot);
         ASSERT_FALSE(root.criticalOpening);
         EXPECT_NEAR(out.row.G, root.flowRate, 1e-6 * root.flowRate);
         EXPECT_NEAR(out.row.LAM[0], root.lambda1, 1e-6 * root.lambda1);
@@ -132,6 +133,7 @@ TEST(SteamLimiterLines, ExitsLargerThanTheOpeningCanFeedLeaveTheOpeningCritical)
         ASSERT_EQ(out.code, 0) << (out.errors.empty() ? "" : out.errors.back());
         EXPECT_TRUE(out.errors.empty());
         const SteamRoot root = steamRoot(lineOf(c.record));
+        ASSERT_TRUE(root.hasRoot);
         EXPECT_EQ(root.criticalOpening, c.criticalOpening);
         EXPECT_NEAR(out.row.G, root.flowRate, 1e-6 * root.flowRate);
         EXPECT_DOUBLE_EQ(out.flowRatePerExit, out.row.G / 2);
@@ -148,18 +150,41 @@ TEST(SteamLimiterLines, ExitsLargerThanTheOpeningCanFeedLeaveTheOpeningCritical)
     }
 }
 
-// A rupture opening larger than the bore, behind which two exits together
-// are larger than the opening can feed: the model has no root with a
-// subsonic opening (a solve from the seeds ends at a supersonic one,
-// lambda3 = 1.3), and the node fails with the code and line that say so.
+// Rupture openings larger than the bore that pass more flow into the exits
+// than a sonic pipe end can deliver (q(lambda3) A3 > A2 at the opening's
+// coefficient, critical or from the exits' balance): the continuity from the
+// pipe end to the opening has no subsonic solution, so the model has no
+// root. A solve from the seeds ends at a supersonic opening or, on long
+// lines, at the least squares near lambda2 = 1 with the continuity 4 to 9 %
+// off; the node fails with the code and line that say so.
 TEST(SteamLimiterLines, ALineWithoutARootOfTheModelFails) {
-    for (double length : {5000.0, 50000.0}) {
-        SCOPED_TRACE(length);
-        const LimiterRecord line{"opening above the bore", {57, 3.5, length, 0}, 7, 300, 1900, 12, "BS", 0.0};
-        ASSERT_GT(lineOf(line).openingArea, line.pipe.area() / kMm2);
-        const StageOutcome out = runNode(inputOf(line));
-        EXPECT_EQ(out.code, 713);
-        EXPECT_EQ(out.errors, std::vector<std::string>{" !ERROR 713 DNEQNF: SOLVE ENDED AWAY FROM A ROOT OF THE OUTFLOW MODEL"});
+    struct Case {
+        LimiterRecord record;
+        int code;
+        std::vector<std::string> errors;
+    };
+    const std::vector<std::string> awayFromARoot{" !ERROR 713 DNEQNF: SOLVE ENDED AWAY FROM A ROOT OF THE OUTFLOW MODEL"};
+    const Case cases[] = {
+        {{"opening above the bore", {57, 3.5, 5000, 0}, 7, 300, 1900, 12, "BS", 0.0}, 713, awayFromARoot},
+        {{"opening above the bore, long line", {57, 3.5, 50000, 0}, 7, 300, 1900, 12, "BS", 0.0}, 713,
+         awayFromARoot},
+        {{"long line, opening 4 % above the bore", {325, 16, 557930, 20}, 0.3341, 146.83, 58461.4, 68.87, "BS", 0.0},
+         713, awayFromARoot},
+        {{"critical opening 9 % above the bore", {426, 20, 944329, 17}, 2.674, 251.84, 113703, 95.22, "BS", 0.0}, 713,
+         awayFromARoot},
+        {{"long thin line, opening 12 % above the bore", {57, 3.5, 229147, 15}, 0.5114, 414.29, 1455.8, 12.33, "BS",
+          0.0},
+         761,
+         {"", "  !ERROR 803 AGGGF: Lam < 0 or Lam > LamMax  0.2791E+01  0.2779E+01",
+          " !ERROR 761 FCNFLO1: INTERNAL ERROR IN FUNCTION"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record.why);
+        ASSERT_GT(lineOf(c.record).openingArea, c.record.pipe.area() / kMm2);
+        EXPECT_FALSE(steamRoot(lineOf(c.record)).hasRoot);
+        const StageOutcome out = runNode(inputOf(c.record));
+        EXPECT_EQ(out.code, c.code);
+        EXPECT_EQ(out.errors, c.errors);
     }
 }
 
