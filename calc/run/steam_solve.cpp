@@ -88,9 +88,11 @@ public:
 
     // The model's seeds first, where they could be formed; a solve that ends
     // away from a root goes on to the line's further start. A failure of both
-    // reports the first. A limiter line whose opening cannot feed its exits,
-    // or whose opening passes more than a sonic pipe end delivers, has no
-    // root: its critical section moves into the line.
+    // reports the first. A limiter line whose opening cannot feed its exits
+    // (no opening coefficient from the limiter's areas), or whose opening
+    // passes more than a sonic pipe end delivers (the continuity up to it
+    // asks for q(lambda2) above one), has no root: its critical section moves
+    // into the line, the pipe end before the opening.
     SteamSolution solve(const std::optional<Point>& seeds) {
         std::optional<double> opening;
         if (limiter_) {
@@ -185,15 +187,24 @@ private:
     // pipe end's from the continuity up to the opening, the inlet's from the
     // Fanno relation.
     std::optional<SteamSolution> limiterStart(const std::optional<Point>& seeds, double opening) {
-        Point start = seeds.value_or(Point{});
-        start[2] = opening;
-        if (!pipeEndBehindOpening(start[2], start[1])) return std::nullopt;
-        if (!seeds) start[0] = start[1];
-        if (!limiterInlet(start[1], start[0])) return residualFailure();
-        const Attempt limited = attempt(start);
+        std::optional<Point> start = behindOpening(seeds, opening);
+        if (!start) return std::nullopt;
+        if (!limiterInlet((*start)[1], (*start)[0])) return residualFailure();
+        const Attempt limited = attempt(*start);
         if (limited.residualFailed) return residualFailure();
         if (limited.atRoot) return solution(limited);
         return std::nullopt;
+    }
+
+    // A start with the opening at lambda3 and the pipe end from the
+    // continuity up to it; the inlet's first guess is its seed, or the pipe
+    // end's coefficient where the line has no seeds.
+    std::optional<Point> behindOpening(const std::optional<Point>& seeds, double lambda3) const {
+        Point start = seeds.value_or(Point{});
+        start[2] = lambda3;
+        if (!pipeEndBehindOpening(start[2], start[1])) return std::nullopt;
+        if (!seeds) start[0] = start[1];
+        return start;
     }
 
     // A critical section's solution, or the failure of a line without one.
@@ -204,16 +215,14 @@ private:
     // The rupture opening as the critical section (lambda3 = 1), the pipe end
     // from the continuity up to it.
     std::optional<SteamSolution> criticalOpening(const std::optional<Point>& seeds) {
-        Point start = seeds.value_or(Point{});
-        start[2] = 1.0;
-        if (!pipeEndBehindOpening(start[2], start[1])) return std::nullopt;
-        if (!seeds) start[0] = start[1];
-        return criticalSection(CriticalSection::Opening, start);
+        const std::optional<Point> start = behindOpening(seeds, 1.0);
+        if (!start) return std::nullopt;
+        return criticalSection(CriticalSection::Opening, *start);
     }
 
     // The pipe end as the critical section (lambda2 = 1) behind an opening
     // larger than the bore, the opening's coefficient from the continuity
-    // up to it.
+    // up to it; the inlet's first guess as behind an opening.
     std::optional<SteamSolution> criticalPipeEnd(const std::optional<Point>& seeds) {
         Point start = seeds.value_or(Point{1.0, 1.0, 1.0});
         start[1] = 1.0;
@@ -226,20 +235,22 @@ private:
     // held at one: the pipe friction and the continuity from the pipe end to
     // the opening solved for the other two from the start, the inlet's
     // coefficient from the Fanno relation; the exits pass that flow below
-    // the balance of the model. The model is evaluated once more at the
-    // solution, so that FLOWCOM holds its values and not a trial point's.
+    // the balance of the model.
     std::optional<SteamSolution> criticalSection(CriticalSection section, Point start) {
         const std::size_t held = section == CriticalSection::Opening ? 2 : 1;
         const std::size_t other = 3 - held;
-        if (!limiterInlet(start[1], start[0])) return residualFailure();
-        const numkit::SystemFunction pipeToOpening = [this, held, other](std::span<const double> x,
-                                                                         std::span<double> f) {
+        const auto withHeld = [held, other](std::span<const double> x) {
             Point point{};
             point[0] = x[0];
             point[other] = x[1];
             point[held] = 1.0;
+            return point;
+        };
+        if (!limiterInlet(start[1], start[0])) return residualFailure();
+        const numkit::SystemFunction pipeToOpening = [this, &withHeld](std::span<const double> x,
+                                                                       std::span<double> f) {
             Point all{};
-            if (!residual(point, all)) return false;
+            if (!residual(withHeld(x), all)) return false;
             f[0] = all[0];
             f[1] = all[2];
             return true;
@@ -247,10 +258,7 @@ private:
         Attempt a = solved(pipeToOpening, 2, {start[0], start[other], 0.0});
         if (a.residualFailed) return residualFailure();
         if (!a.atRoot) return std::nullopt;
-        const Point point{a.lambda[0], held == 1 ? 1.0 : a.lambda[1], held == 2 ? 1.0 : a.lambda[1]};
-        a.lambda = point;
-        Point f{};
-        if (!model_(a.lambda, f)) return residualFailure();
+        a.lambda = withHeld(a.lambda);
         SteamSolution s = solution(a);
         s.critical = section;
         return s;
