@@ -298,6 +298,42 @@ TEST(SteamNarrowExits, LongThinLinesRunFromTheFannoStart) {
     }
 }
 
+// Lines without a limiter whose exit is a little smaller than the bore
+// (0.02-0.12 % below it): the solve from the seeds ended on the supersonic
+// branch, at lambda2 = 1.01-1.03. Only an exit of the bore's own area has
+// the sonic double root; these run at their subsonic root.
+TEST(SteamNarrowExits, AnExitJustBelowTheBoreIsListedAtItsSubsonicRoot) {
+    struct Case {
+        Pipe pipe;
+        double pressure, temperature, area;  // MPa above ambient, degC, mm2
+    };
+    const Case cases[] = {
+        {{30.0839598, 3.309277727, 42338.27193, 18}, 4.864311459, 391.1829036, 431.922262},
+        {{173.2068795, 16.88100106, 141.760628, 0}, 9.537122076, 448.0123623, 15269.60655},
+        {{28.26329368, 1.141940773, 2348.397969, 20}, 3.737776886, 309.3393929, 530.0060653},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pipe.length);
+        run::NodeInput n = node("F", "ST", c.pressure, c.temperature, "BL", c.area);
+        n.DIAM_EXT = c.pipe.diameter;
+        n.WALL_TH = c.pipe.wall;
+        n.LENGTH = c.pipe.length;
+        n.N_BEND = c.pipe.bends;
+        const SteamRoot root = steamRoot({c.pipe, c.pressure, c.temperature, c.area, 0.0, 1});
+        ASSERT_TRUE(root.hasRoot);
+        EXPECT_GT(root.pipeEndFlowFunction, 0.998);
+        const StageOutcome out = runNode(n);
+        ASSERT_EQ(out.code, 0) << (out.errors.empty() ? "" : out.errors.back());
+        EXPECT_LT(out.row.LAM[1], 1.0);
+        // So close to sonic the continuity's flat flow function fixes lambda2
+        // only to about 1e-5 at the solver's tolerance; the flow rate, which
+        // is stationary there, to 1e-6.
+        EXPECT_NEAR(out.row.LAM[1], root.lambda2, 1e-4);
+        EXPECT_NEAR(out.row.LAM[0], root.lambda1, 1e-6 * root.lambda1);
+        EXPECT_NEAR(out.row.G, root.flowRate, 1e-6 * root.flowRate);
+    }
+}
+
 // A full-bore line whose solve stalls at the double root of its exit: the
 // listed flow is the root's, not that of the solver's last trial point.
 TEST(SteamStalledSolves, AStallAtTheRootListsTheRootsFlow) {
