@@ -12,8 +12,8 @@ namespace halvo::run {
 
 // The section of a steam line that is critical at its solution. Where a flow
 // limiter's exits cannot be fed by the opening ahead of them, or the opening
-// passes more than the pipe can feed, the model has no root; the smallest
-// section that chokes is then held at lambda = 1, the flow rate is what it
+// passes more than the pipe can feed, the model has no root; the section
+// that chokes first is then held at lambda = 1, the flow rate is what it
 // passes, and fnorm is that of the pipe friction and the continuity from the
 // pipe end to the opening. The exits pass that flow below their balance.
 enum class CriticalSection {
@@ -33,7 +33,8 @@ struct SteamSolution {
 // isentropic exponent, seeds the model's seeds, none where they cannot be
 // formed (the solve then begins at the line's further start). A solve counts
 // only where its residuals are at the level of a root, whatever the solver's
-// own verdict, with a subsonic pipe end; a solve that ends elsewhere goes on
+// own verdict, on the subsonic branch (a sonic pipe end only where its
+// continuity asks for one); a solve that ends elsewhere goes on
 // to the line's further start. The result fields of FLOWCOM hold what the
 // last residual evaluation wrote.
 SteamSolution solveSteamOutflow(const SolverSettings& settings, bool limiter, double k,
