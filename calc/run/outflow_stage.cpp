@@ -55,11 +55,19 @@ enum class Medium { SuperheatedSteam, SaturatedSteam, Water };
 
 void writeError(std::string_view text) { io::units().writeLine(kErrorUnit, text); }
 
-// The listing line ahead of the row of a limiter line whose rupture opening
-// is its critical section.
+// The listing lines ahead of the row of a limiter line whose rupture opening
+// or pipe end is its critical section.
 constexpr std::string_view kCriticalOpeningText =
     " !!! FLOW LIMITER EXITS ARE LARGER THAN THE RUPTURE OPENING CAN FEED -"
     " THE OPENING IS THE CRITICAL SECTION, G IS THE FLOW IT PASSES !!!";
+constexpr std::string_view kCriticalPipeEndText =
+    " !!! RUPTURE OPENING PASSES MORE THAN THE PIPE CAN FEED -"
+    " THE PIPE END IS THE CRITICAL SECTION, G IS THE FLOW IT PASSES !!!";
+
+void writeCriticalSection(CriticalSection section) {
+    if (section == CriticalSection::Opening) io::units().writeLine(kListingUnit, kCriticalOpeningText);
+    if (section == CriticalSection::PipeEnd) io::units().writeLine(kListingUnit, kCriticalPipeEndText);
+}
 
 std::string fitted(std::string text, std::size_t length) {
     text.resize(length, ' ');
@@ -123,7 +131,7 @@ public:
         if (code != 0) return code;
         io::units().writeConsoleLine(" RUPTURE BLEED PARAMETERS ARE DEFINED FOR " + w_.NODERUP);
         if (flashing_) listing::writeFlashingParameters(in_, w_, *flashing_);
-        if (criticalOpening_) io::units().writeLine(kListingUnit, kCriticalOpeningText);
+        writeCriticalSection(critical_);
         keepRow();
         computeThrustResults(run_, node_, thrustModel_, limiter_);
         return 0;
@@ -173,12 +181,12 @@ private:
         models::STEAMCOM.ARATIO = (limiter_ ? in_.AREA_LIM : in_.AREA_RUP) / w_.pipeArea;
 
         const int n = limiter_ ? 3 : 2;
-        std::array<double, 3> guess{};
+        std::optional<std::array<double, 3>> guess;
         if (const int code = steamSeeds(k, guess); code != 0) return code;
 
         const SteamSolution solved = solveSteamOutflow(run_.settings, limiter_, k, guess);
         if (solved.code != 0) return solved.code;
-        criticalOpening_ = solved.criticalOpening;
+        critical_ = solved.critical;
         const double aCritical = std::sqrt(2.0 * k / (k + 1.0) * models::kSteamGasConstant * FLOWCOM.TEMP0);
         row_.FnormSolv = solved.fnorm;
         for (int i = 0; i < n; ++i) {
@@ -189,23 +197,32 @@ private:
         return 0;
     }
 
-    // Starting velocity coefficients from the critical flow through the exit.
-    int steamSeeds(double k, std::array<double, 3>& guess) {
+    // Starting velocity coefficients from the critical flow through the exit,
+    // where they can be formed. With a limiter an exit larger than the bore,
+    // or an opening smaller than the seeded pipe flow, leaves none, and the
+    // solve begins at the line's further start; these areas are checked
+    // before AGGGF could report them. Without a limiter an exit larger than
+    // the bore has no root (its continuity asks for q above one), and
+    // AGGGF's error ends the run.
+    int steamSeeds(double k, std::optional<std::array<double, 3>>& guess) {
         const double ratio = FLOWCOM.AC / FLOWCOM.A1;
+        if (limiter_ && ratio > 1.0) return 0;
         const double slenderness = FLOWCOM.LENGTH / FLOWCOM.DINT;
         const double lambdaR = models::AGGGF(ratio, k, 16);
         if (models::AGGGFCOM.IERRA != 0) return models::AGGGFCOM.IERRA;
         const bool longPipe = slenderness >= kSeedSlenderness;
         const double factor = ratio < kSeedRatio ? (longPipe ? kSeedSmallOpeningLong : kSeedSmallOpeningShort)
                                                  : (longPipe ? kSeedLargeOpeningLong : kSeedLargeOpeningShort);
-        guess[0] = factor * lambdaR;
-        guess[1] = kSeedPipeEnd * lambdaR;
+        std::array<double, 3> seeds{factor * lambdaR, kSeedPipeEnd * lambdaR, 0.0};
         if (limiter_) {
-            const double q2 = models::AGGGF(guess[1], k, 6);
+            const double q2 = models::AGGGF(seeds[1], k, 6);
             if (models::AGGGFCOM.IERRA != 0) return models::AGGGFCOM.IERRA;
-            guess[2] = models::AGGGF(q2 * FLOWCOM.A2 / FLOWCOM.A3, k, 16);
+            const double opening = q2 * FLOWCOM.A2 / FLOWCOM.A3;
+            if (opening > 1.0) return 0;
+            seeds[2] = models::AGGGF(opening, k, 16);
             if (models::AGGGFCOM.IERRA != 0) return models::AGGGFCOM.IERRA;
         }
+        guess = seeds;
         return 0;
     }
 
@@ -301,7 +318,7 @@ private:
     bool limiter_;
     ThrustModel thrustModel_ = ThrustModel::Steam;
     std::optional<FlashingOutcome> flashing_;  // hot water that may flash
-    bool criticalOpening_ = false;             // a limiter line choked in its rupture opening
+    CriticalSection critical_ = CriticalSection::Exit;  // where the steam line chokes
     OutflowRow row_;
 };
 

@@ -42,14 +42,16 @@ bool atRootLevel(const SolverSettings& settings, numkit::KitStatus status, doubl
 
 // The line is subsonic up to its critical exit. The friction and continuity
 // balances also hold on their supersonic branch, so a solve can end at a
-// root with a supersonic pipe end or opening, whose flow is not the line's.
-// A sonic pipe end at the double root of a full-bore exit ends up to 0.5 %
-// above one.
+// root with a supersonic pipe end or opening, whose flow is not the line's:
+// a coefficient above one is that branch. Only where the continuity asks
+// for a sonic pipe end do the two branches meet in a double root, at which a
+// solve ends up to 0.5 % above one.
 constexpr double kLargestSonicCoefficient = 1.05;
 
-bool subsonic(std::span<const double> lambda) {
-    return std::all_of(lambda.begin(), lambda.end(), [](double l) { return l <= kLargestSonicCoefficient; });
-}
+// The pipe end is sonic at the root where its continuity asks for a flow
+// function at least that of this coefficient (the one from which AGGGF's
+// subsonic inverse returns exactly one).
+constexpr double kSonicPipeEnd = 0.999;
 
 // Evaluations of the friction parameter for a start from the Fanno
 // relation: it depends on the flow only through the Reynolds number, which
@@ -84,24 +86,34 @@ public:
           model_(limiter ? numkit::SystemFunction(models::FCNFLO1) : numkit::SystemFunction(models::FCNFLO2)),
           lambdaMax_(models::lambdaMaxOf(k)) {}
 
-    // The model's seeds first; a solve that ends away from a root goes on to
-    // the line's further start. A failure of both reports the first. A
-    // limiter whose exits are larger than the opening can feed has no root:
-    // its opening is critical.
-    SteamSolution solve(const Point& seeds) {
+    // The model's seeds first, where they could be formed; a solve that ends
+    // away from a root goes on to the line's further start. A failure of both
+    // reports the first. A limiter line whose opening cannot feed its exits
+    // (no opening coefficient from the limiter's areas), or whose opening
+    // passes more than a sonic pipe end delivers (the continuity up to it
+    // asks for q(lambda2) above one), has no root: its critical section moves
+    // into the line, the pipe end before the opening.
+    SteamSolution solve(const std::optional<Point>& seeds) {
         std::optional<double> opening;
         if (limiter_) {
             opening = models::limiterOpeningCoefficient(FLOWCOM.A3 / (FLOWCOM.AC * models::NBLEED), k_);
-            if (!opening) {
-                const std::optional<SteamSolution> critical = criticalOpening(seeds);
-                return critical ? *critical : written(outflow::kSolverNoRootText, outflow::kSolverNoRoot);
-            }
+            const double pipeEndFlow = models::AGGGF(opening.value_or(1.0), k_, 6) * FLOWCOM.A3 / FLOWCOM.A2;
+            if (pipeEndFlow > 1.0) return critical(criticalPipeEnd(seeds));
+            largestCoefficient_ = largestCoefficientOf(pipeEndFlow);
+            if (!opening) return critical(criticalOpening(seeds));
+        } else {
+            largestCoefficient_ = largestCoefficientOf(FLOWCOM.AC / FLOWCOM.A2);
         }
-        const Attempt first = attempt(seeds);
-        if (first.residualFailed) return residualFailure();
-        if (first.atRoot) return solution(first);
-        const std::optional<SteamSolution> further = limiter_ ? limiterStart(seeds, *opening) : fannoStart(seeds);
-        return further ? *further : failure(first);
+        std::optional<Attempt> first;
+        if (seeds) {
+            first = attempt(*seeds);
+            if (first->residualFailed) return residualFailure();
+            if (first->atRoot) return solution(*first);
+        }
+        const std::optional<SteamSolution> further =
+            limiter_ ? limiterStart(seeds, *opening) : seeds ? fannoStart(*seeds) : std::nullopt;
+        if (further) return *further;
+        return first ? failure(*first) : written(outflow::kSolverNoRootText, outflow::kSolverNoRoot);
     }
 
 private:
@@ -117,6 +129,18 @@ private:
             return true;
         }
         return model_(x, f);
+    }
+
+    // The largest velocity coefficient of a solution on the subsonic branch,
+    // for a pipe end whose continuity asks for the flow function
+    // pipeEndFlow <= 1.
+    double largestCoefficientOf(double pipeEndFlow) const {
+        const bool sonic = pipeEndFlow >= models::AGGGF(kSonicPipeEnd, k_, 6);
+        return sonic ? kLargestSonicCoefficient : 1.0;
+    }
+
+    bool subsonic(std::span<const double> lambda) const {
+        return std::all_of(lambda.begin(), lambda.end(), [this](double l) { return l <= largestCoefficient_; });
     }
 
     // One solve of the model from the guess.
@@ -162,39 +186,81 @@ private:
     // With a limiter: the opening's coefficient from the limiter's areas, the
     // pipe end's from the continuity up to the opening, the inlet's from the
     // Fanno relation.
-    std::optional<SteamSolution> limiterStart(const Point& seeds, double opening) {
-        Point start = seeds;
-        start[2] = opening;
-        if (!pipeEndBehindOpening(start[2], start[1])) return std::nullopt;
-        if (!limiterInlet(start[1], start[0])) return residualFailure();
-        const Attempt limited = attempt(start);
+    std::optional<SteamSolution> limiterStart(const std::optional<Point>& seeds, double opening) {
+        std::optional<Point> start = behindOpening(seeds, opening);
+        if (!start) return std::nullopt;
+        if (!limiterInlet((*start)[1], (*start)[0])) return residualFailure();
+        const Attempt limited = attempt(*start);
         if (limited.residualFailed) return residualFailure();
         if (limited.atRoot) return solution(limited);
         return std::nullopt;
     }
 
-    // The solution with the rupture opening as the critical section: the
-    // pipe friction and the continuity from the pipe end to the opening at
-    // lambda3 = 1; the exits pass that flow below the balance of the model.
-    std::optional<SteamSolution> criticalOpening(const Point& seeds) {
-        Point start = seeds;
-        start[2] = 1.0;
+    // A start with the opening at lambda3 and the pipe end from the
+    // continuity up to it; the inlet's first guess is its seed, or the pipe
+    // end's coefficient where the line has no seeds.
+    std::optional<Point> behindOpening(const std::optional<Point>& seeds, double lambda3) const {
+        Point start = seeds.value_or(Point{});
+        start[2] = lambda3;
         if (!pipeEndBehindOpening(start[2], start[1])) return std::nullopt;
+        if (!seeds) start[0] = start[1];
+        return start;
+    }
+
+    // A critical section's solution, or the failure of a line without one.
+    SteamSolution critical(const std::optional<SteamSolution>& solved) const {
+        return solved ? *solved : written(outflow::kSolverNoRootText, outflow::kSolverNoRoot);
+    }
+
+    // The rupture opening as the critical section (lambda3 = 1), the pipe end
+    // from the continuity up to it.
+    std::optional<SteamSolution> criticalOpening(const std::optional<Point>& seeds) {
+        const std::optional<Point> start = behindOpening(seeds, 1.0);
+        if (!start) return std::nullopt;
+        return criticalSection(CriticalSection::Opening, *start);
+    }
+
+    // The pipe end as the critical section (lambda2 = 1) behind an opening
+    // larger than the bore, the opening's coefficient from the continuity
+    // up to it; the inlet's first guess as behind an opening.
+    std::optional<SteamSolution> criticalPipeEnd(const std::optional<Point>& seeds) {
+        Point start = seeds.value_or(Point{1.0, 1.0, 1.0});
+        start[1] = 1.0;
+        start[2] = models::AGGGF(FLOWCOM.A2 / FLOWCOM.A3, k_, 16);
+        if (models::AGGGFCOM.IERRA != 0) return std::nullopt;
+        return criticalSection(CriticalSection::PipeEnd, start);
+    }
+
+    // The solution with a critical section inside the line, its coefficient
+    // held at one: the pipe friction and the continuity from the pipe end to
+    // the opening solved for the other two from the start, the inlet's
+    // coefficient from the Fanno relation; the exits pass that flow below
+    // the balance of the model.
+    std::optional<SteamSolution> criticalSection(CriticalSection section, Point start) {
+        const std::size_t held = section == CriticalSection::Opening ? 2 : 1;
+        const std::size_t other = 3 - held;
+        const auto withHeld = [held, other](std::span<const double> x) {
+            Point point{};
+            point[0] = x[0];
+            point[other] = x[1];
+            point[held] = 1.0;
+            return point;
+        };
         if (!limiterInlet(start[1], start[0])) return residualFailure();
-        const numkit::SystemFunction pipeToOpening = [this](std::span<const double> x, std::span<double> f) {
-            const Point point{x[0], x[1], 1.0};
+        const numkit::SystemFunction pipeToOpening = [this, &withHeld](std::span<const double> x,
+                                                                       std::span<double> f) {
             Point all{};
-            if (!residual(point, all)) return false;
+            if (!residual(withHeld(x), all)) return false;
             f[0] = all[0];
             f[1] = all[2];
             return true;
         };
-        Attempt opening = solved(pipeToOpening, 2, start);
-        if (opening.residualFailed) return residualFailure();
-        if (!opening.atRoot) return std::nullopt;
-        opening.lambda[2] = 1.0;
-        SteamSolution s = solution(opening);
-        s.criticalOpening = true;
+        Attempt a = solved(pipeToOpening, 2, {start[0], start[other], 0.0});
+        if (a.residualFailed) return residualFailure();
+        if (!a.atRoot) return std::nullopt;
+        a.lambda = withHeld(a.lambda);
+        SteamSolution s = solution(a);
+        s.critical = section;
         return s;
     }
 
@@ -278,12 +344,13 @@ private:
     numkit::SystemFunction model_;
     double lambdaMax_;
     std::optional<Point> rejected_;
+    double largestCoefficient_ = kLargestSonicCoefficient;
 };
 
 }  // namespace
 
 SteamSolution solveSteamOutflow(const SolverSettings& settings, bool limiter, double k,
-                                const std::array<double, 3>& seeds) {
+                                const std::optional<std::array<double, 3>>& seeds) {
     return SteamSolver(settings, limiter, k).solve(seeds);
 }
 

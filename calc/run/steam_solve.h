@@ -4,28 +4,40 @@
 // ends the run with its line written to the error file.
 
 #include <array>
+#include <optional>
 
 #include "calc/run/solver_settings.h"
 
 namespace halvo::run {
 
+// The section of a steam line that is critical at its solution. Where a flow
+// limiter's exits cannot be fed by the opening ahead of them, or the opening
+// passes more than the pipe can feed, the model has no root; the section
+// that chokes first is then held at lambda = 1, the flow rate is what it
+// passes, and fnorm is that of the pipe friction and the continuity from the
+// pipe end to the opening. The exits pass that flow below their balance.
+enum class CriticalSection {
+    Exit,     // the model's own critical exit
+    Opening,  // the rupture opening ahead of the limiter (lambda3 = 1)
+    PipeEnd,  // the pipe end behind an opening larger than the bore (lambda2 = 1)
+};
+
 struct SteamSolution {
     int code = 0;                    // 0, or the code that ends the run
     std::array<double, 3> lambda{};  // lambda1, lambda2 (and lambda3 with a limiter)
     double fnorm = 0.0;              // sum of squares of the residuals solved at lambda
-    // With a flow limiter whose exits are larger than the rupture opening can
-    // feed: the opening is the critical section (lambda3 = 1), the flow rate
-    // is what it passes, and fnorm is that of the pipe friction and the
-    // continuity up to the opening.
-    bool criticalOpening = false;
+    CriticalSection critical = CriticalSection::Exit;
 };
 
 // FLOWCOM, STEAMCOM and NBLEED are set for the node's model; k is its
-// isentropic exponent, seeds the model's seeds. A solve counts only where its
-// residuals are at the level of a root, whatever the solver's own verdict;
-// a solve that ends elsewhere goes on to the line's further start. The
-// result fields of FLOWCOM hold what the last residual evaluation wrote.
+// isentropic exponent, seeds the model's seeds, none where they cannot be
+// formed (the solve then begins at the line's further start). A solve counts
+// only where its residuals are at the level of a root, whatever the solver's
+// own verdict, on the subsonic branch (a sonic pipe end only where its
+// continuity asks for one); a solve that ends elsewhere goes on
+// to the line's further start. The result fields of FLOWCOM hold what the
+// last residual evaluation wrote.
 SteamSolution solveSteamOutflow(const SolverSettings& settings, bool limiter, double k,
-                                const std::array<double, 3>& seeds);
+                                const std::optional<std::array<double, 3>>& seeds);
 
 }  // namespace halvo::run

@@ -8,7 +8,10 @@
 // the critical exits fix the opening's coefficient by the areas alone; the
 // pipe end follows from the continuity up to the opening, the inlet from the
 // friction relation. Where the exits are larger than a critical opening can
-// feed, the opening is critical and its flow is the line's.
+// feed, the opening is critical and its flow is the line's. Where the
+// opening then passes more than a sonic pipe end can deliver, the pipe end
+// is critical: the friction relation up to lambda2 = 1 gives the flow, the
+// continuity from the pipe end the opening's coefficient.
 
 #include <gtest/gtest.h>
 
@@ -34,8 +37,10 @@ struct SteamRoot {
     bool criticalOpening; // the limiter's exits are larger than the opening can feed
     // False where the flow into the exits would need q > 1 at the pipe end
     // (an opening that passes more than a sonic bore): the model has no root,
-    // and lambda2 = 1 with its lambda1 and flow rate are not one.
+    // and lambda2 = 1 with its lambda1 and flow rate are the critical pipe
+    // end's, lambda3 the opening's behind it.
     bool hasRoot;
+    double pipeEndFlowFunction;  // q(lambda2) that the continuity to the exits asks for
 };
 
 // The root of f on [low, high] where f(low) > 0 > f(high), by halving.
@@ -82,7 +87,9 @@ inline SteamRoot steamRoot(const SteamLine& line, double pamb = 0.1013e6) {
         pipeEndQ = exits / pipeArea;
     }
     root.hasRoot = pipeEndQ <= 1.0;
-    root.lambda2 = subsonicOfQ(pipeEndQ);
+    root.pipeEndFlowFunction = pipeEndQ;
+    root.lambda2 = root.hasRoot ? subsonicOfQ(pipeEndQ) : 1.0;
+    if (!root.hasRoot && opening > 0.0) root.lambda3 = subsonicOfQ(pipeArea / opening);
 
     const double aCritical = std::sqrt(2.0 * k / (k + 1.0) * kGas * t0);
     const double dint = line.pipe.dint();

@@ -210,9 +210,6 @@ TEST(OutflowRuns, NodesWithoutAnOutflowSolutionEndTheRun) {
         // Water above its saturation temperature.
         {nodeRecord("BAD", 0.1013, 325, 16, 5000, 1, "WT", 10, 320, "BC_UNLIM", 0, "NO", 0, 0, "0", 0), 656,
          " !ERROR 656 MAIN:MEDIUM TYPE UNDEFINED"},
-        // Limiter exits larger than the pipe: no subsonic seed.
-        {nodeRecord("BAD", 0.1013, 630, 25, 5000, 1, "ST", 10, 450, "BC_LIM", 0, "YES", 300000, 30, "SS", 0), 808,
-         "  !ERROR 808 AGGGF: function q out of limits  0.1135E+01"},
         // The thermal conductivity of steam at 850 degC is out of its range
         // inside the residual, whose viscosity call also asks for it.
         {nodeRecord("BAD", 0.1013, 325, 16, 5000, 1, "ST", 0.9, 850, "BC_UNLIM", 0, "NO", 0, 0, "0", 0), 762,

@@ -2,7 +2,8 @@
 // root, run through the corrections and the outflow stage and checked
 // against the hand calculation of that root (steam_line_hand_calculation.h):
 // limiter lines whose solve ends away from the root or misses it, limiters
-// whose exits are larger than the rupture opening can feed, long thin lines
+// whose exits are larger than the rupture opening can feed or whose opening
+// passes more than the pipe can feed, lines without seeds, long thin lines
 // whose exit is smaller than the bore, and a stall at a double root.
 
 #include <gtest/gtest.h>
@@ -65,6 +66,16 @@ run::NodeInput inputOf(const LimiterRecord& r) {
 SteamLine lineOf(const LimiterRecord& r) {
     const double opening = kPi * (r.pipe.diameter * kMm) * (r.gap * kMm);  // m2: the gap's side surface
     return {r.pipe, r.pressure, r.temperature, r.limiterArea, opening / kMm2, std::string(r.bleed) == "BS" ? 2 : 1};
+}
+
+// The listed velocity coefficients and flow rate are the hand calculation's
+// to 1e-6, and the listed residuals a root's.
+void expectHandRoot(const StageOutcome& out, const SteamRoot& root) {
+    EXPECT_NEAR(out.row.G, root.flowRate, 1e-6 * root.flowRate);
+    EXPECT_NEAR(out.row.LAM[0], root.lambda1, 1e-6 * root.lambda1);
+    EXPECT_NEAR(out.row.LAM[1], root.lambda2, 1e-6 * root.lambda2);
+    EXPECT_NEAR(out.row.LAM[2], root.lambda3, 1e-6 * root.lambda3);
+    EXPECT_LE(out.row.FnormSolv, 1e-8);
 }
 
 // Limiter lines whose solve from the model's seeds ended "converged" away
@@ -150,41 +161,111 @@ TEST(SteamLimiterLines, ExitsLargerThanTheOpeningCanFeedLeaveTheOpeningCritical)
     }
 }
 
+// Limiter lines whose continuity asks the pipe end for a flow function just
+// below one (0.997-0.9997): the balances also hold on their supersonic
+// branch, at lambda2 = 1.02-1.04, where a solve from the seeds ended. The
+// line's solution is the subsonic root, and the listing shows its pipe end.
+TEST(SteamLimiterLines, APipeEndJustBelowSonicIsListedAtItsSubsonicRoot) {
+    const LimiterRecord cases[] = {
+        {"G082, two bends", {325, 16, 87900, 2}, 7.0, 400.0, 54378.7, 66.574, "BS", 149.739},
+        {"short line at 15 MPa", {325, 16, 30000, 0}, 15.0, 500.0, 54378.7, 66.574, "BS", 0.0},
+        {"wide line of 1,000 m", {714.9632204, 30.26369121, 999000, 8}, 9.929295012, 529.7918142, 257058.424,
+         154.1304502, "BS", 0.0},
+    };
+    for (const LimiterRecord& c : cases) {
+        SCOPED_TRACE(c.why);
+        const SteamRoot root = steamRoot(lineOf(c));
+        ASSERT_TRUE(root.hasRoot);
+        EXPECT_GT(root.pipeEndFlowFunction, 0.997);
+        EXPECT_LT(root.pipeEndFlowFunction, 0.9997);
+        const StageOutcome out = runNode(inputOf(c));
+        ASSERT_EQ(out.code, 0) << (out.errors.empty() ? "" : out.errors.back());
+        EXPECT_TRUE(out.errors.empty());
+        EXPECT_LT(out.row.LAM[1], 1.0);
+        expectHandRoot(out, root);
+        EXPECT_NEAR(out.row.UVEL[1] / out.row.LAM[1], out.row.UC, 1e-9 * out.row.UC);  // U2 = a* lambda2
+        if (c.quotedRoot > 0.0) {
+            EXPECT_NEAR(out.flowRatePerExit, c.quotedRoot, 0.0005);  // to its last quoted digit
+        }
+    }
+}
+
+// Limiter lines whose exit is larger than the bore, or whose opening is
+// smaller than the seeded pipe flow: the seeds cannot be formed (q above one
+// at their first AGGGF call). A seed is only a start: each line runs from its
+// further start, without an error block of the seeds, at the model's root or,
+// where the model has none, at its critical opening or pipe end.
+TEST(SteamLimiterLines, ALineWhoseSeedsCannotBeFormedRunsFromItsOtherStarts) {
+    enum class CriticalSection { Exit, Opening, PipeEnd };  // of the hand calculation
+    struct Case {
+        LimiterRecord record;
+        CriticalSection critical;
+    };
+    const Case cases[] = {
+        {{"L023, one exit 1.045 times the bore", {25, 3, 3834.8, 14}, 1.3271, 195.99, 296.3, 3.94, "SS", 0.2419},
+         CriticalSection::Exit},
+        {{"L152, one exit 1.017 times the bore", {57, 3.5, 817397.1, 9}, 8.0106, 295.98, 1996.1, 11.36, "SS", 1.6175},
+         CriticalSection::Exit},
+        {{"an exit larger than the bore and the opening", {630, 25, 5000, 1}, 10, 450, 300000, 30, "SS", 0.0},
+         CriticalSection::Opening},
+        // Given with gap 0, which takes the default 30 mm.
+        {{"R02353, two exits 2.02 times the bore", {4999, 2249.55, 1220.258921, 4}, 1.158683245, 453.1764449,
+          396956.632, 30, "BS", 0.0},
+         CriticalSection::PipeEnd},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record.why);
+        ASSERT_GT(c.record.limiterArea, c.record.pipe.area() / kMm2);
+        const StageOutcome out = runNode(inputOf(c.record));
+        ASSERT_EQ(out.code, 0) << (out.errors.empty() ? "" : out.errors.back());
+        EXPECT_TRUE(out.errors.empty());
+        const SteamRoot root = steamRoot(lineOf(c.record));
+        EXPECT_EQ(root.hasRoot, c.critical != CriticalSection::PipeEnd);
+        EXPECT_EQ(root.criticalOpening, c.critical == CriticalSection::Opening);
+        expectHandRoot(out, root);
+        if (c.record.quotedRoot > 0.0) {
+            EXPECT_NEAR(out.flowRatePerExit, c.record.quotedRoot, 0.00005);  // to its last quoted digit
+        }
+    }
+}
+
 // Rupture openings larger than the bore that pass more flow into the exits
 // than a sonic pipe end can deliver (q(lambda3) A3 > A2 at the opening's
 // coefficient, critical or from the exits' balance): the continuity from the
 // pipe end to the opening has no subsonic solution, so the model has no
-// root. A solve from the seeds ends at a supersonic opening or, on long
-// lines, at the least squares near lambda2 = 1 with the continuity 4 to 9 %
-// off; the node fails with the code and line that say so.
-TEST(SteamLimiterLines, ALineWithoutARootOfTheModelFails) {
-    struct Case {
-        LimiterRecord record;
-        int code;
-        std::vector<std::string> errors;
+// root. Whatever the length, and however close to that edge, every such line
+// has the one outcome: the pipe end is the critical section (lambda2 = 1),
+// the friction relation up to it gives the flow, the continuity from it the
+// opening's coefficient; the exits pass that flow below their balance, and
+// the listing says so ahead of the node's row.
+TEST(SteamLimiterLines, AnOpeningThatPassesMoreThanThePipeCanFeedLeavesThePipeEndCritical) {
+    const LimiterRecord cases[] = {
+        {"opening above the bore", {57, 3.5, 5000, 0}, 7, 300, 1900, 12, "BS", 0.0},
+        {"opening above the bore, long line", {57, 3.5, 50000, 0}, 7, 300, 1900, 12, "BS", 0.0},
+        {"long line, opening 4 % above the bore", {325, 16, 557930, 20}, 0.3341, 146.83, 58461.4, 68.87, "BS", 0.0},
+        {"critical opening 9 % above the bore", {426, 20, 944329, 17}, 2.674, 251.84, 113703, 95.22, "BS", 0.0},
+        {"long thin line, opening 12 % above the bore", {57, 3.5, 229147, 15}, 0.5114, 414.29, 1455.8, 12.33, "BS",
+         0.0},
+        {"G066, just past the edge", {219, 10, 59700, 2}, 7.0, 400.0, 25310.5, 45.985, "BS", 0.0},
+        {"G067, just past the edge, long line", {219, 10, 597000, 2}, 2.0, 300.0, 25326.5, 46.014, "BS", 0.0},
+        {"thick-walled line, opening 3.8 times the bore", {75.588, 13.319, 484406.36, 7}, 10.304, 174.49, 1129.1, 30,
+         "BS", 0.0},
     };
-    const std::vector<std::string> awayFromARoot{" !ERROR 713 DNEQNF: SOLVE ENDED AWAY FROM A ROOT OF THE OUTFLOW MODEL"};
-    const Case cases[] = {
-        {{"opening above the bore", {57, 3.5, 5000, 0}, 7, 300, 1900, 12, "BS", 0.0}, 713, awayFromARoot},
-        {{"opening above the bore, long line", {57, 3.5, 50000, 0}, 7, 300, 1900, 12, "BS", 0.0}, 713,
-         awayFromARoot},
-        {{"long line, opening 4 % above the bore", {325, 16, 557930, 20}, 0.3341, 146.83, 58461.4, 68.87, "BS", 0.0},
-         713, awayFromARoot},
-        {{"critical opening 9 % above the bore", {426, 20, 944329, 17}, 2.674, 251.84, 113703, 95.22, "BS", 0.0}, 713,
-         awayFromARoot},
-        {{"long thin line, opening 12 % above the bore", {57, 3.5, 229147, 15}, 0.5114, 414.29, 1455.8, 12.33, "BS",
-          0.0},
-         761,
-         {"", "  !ERROR 803 AGGGF: Lam < 0 or Lam > LamMax  0.2791E+01  0.2779E+01",
-          " !ERROR 761 FCNFLO1: INTERNAL ERROR IN FUNCTION"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.record.why);
-        ASSERT_GT(lineOf(c.record).openingArea, c.record.pipe.area() / kMm2);
-        EXPECT_FALSE(steamRoot(lineOf(c.record)).hasRoot);
-        const StageOutcome out = runNode(inputOf(c.record));
-        EXPECT_EQ(out.code, c.code);
-        EXPECT_EQ(out.errors, c.errors);
+    const std::string note = " !!! RUPTURE OPENING PASSES MORE THAN THE PIPE CAN FEED -"
+                             " THE PIPE END IS THE CRITICAL SECTION, G IS THE FLOW IT PASSES !!!";
+    for (const LimiterRecord& c : cases) {
+        SCOPED_TRACE(c.why);
+        ASSERT_GT(lineOf(c).openingArea, c.pipe.area() / kMm2);
+        const SteamRoot root = steamRoot(lineOf(c));
+        EXPECT_FALSE(root.hasRoot);
+        const StageOutcome out = runNode(inputOf(c));
+        ASSERT_EQ(out.code, 0) << (out.errors.empty() ? "" : out.errors.back());
+        EXPECT_TRUE(out.errors.empty());
+        EXPECT_EQ(out.row.LAM[1], 1.0);
+        expectHandRoot(out, root);
+        EXPECT_DOUBLE_EQ(out.flowRatePerExit, out.row.G / 2);
+        EXPECT_GT(out.thrust, 0.0);
+        EXPECT_EQ(out.listing.back(), note);
     }
 }
 
@@ -214,6 +295,42 @@ TEST(SteamNarrowExits, LongThinLinesRunFromTheFannoStart) {
         EXPECT_NEAR(out.row.G, root.flowRate, 1e-6 * root.flowRate);
         EXPECT_NEAR(out.row.LAM[0], root.lambda1, 1e-6 * root.lambda1);
         EXPECT_NEAR(out.row.LAM[1], root.lambda2, 1e-6 * root.lambda2);
+    }
+}
+
+// Lines without a limiter whose exit is a little smaller than the bore
+// (0.02-0.12 % below it): the solve from the seeds ended on the supersonic
+// branch, at lambda2 = 1.01-1.03. Only an exit of the bore's own area has
+// the sonic double root; these run at their subsonic root.
+TEST(SteamNarrowExits, AnExitJustBelowTheBoreIsListedAtItsSubsonicRoot) {
+    struct Case {
+        Pipe pipe;
+        double pressure, temperature, area;  // MPa above ambient, degC, mm2
+    };
+    const Case cases[] = {
+        {{30.0839598, 3.309277727, 42338.27193, 18}, 4.864311459, 391.1829036, 431.922262},
+        {{173.2068795, 16.88100106, 141.760628, 0}, 9.537122076, 448.0123623, 15269.60655},
+        {{28.26329368, 1.141940773, 2348.397969, 20}, 3.737776886, 309.3393929, 530.0060653},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pipe.length);
+        run::NodeInput n = node("F", "ST", c.pressure, c.temperature, "BL", c.area);
+        n.DIAM_EXT = c.pipe.diameter;
+        n.WALL_TH = c.pipe.wall;
+        n.LENGTH = c.pipe.length;
+        n.N_BEND = c.pipe.bends;
+        const SteamRoot root = steamRoot({c.pipe, c.pressure, c.temperature, c.area, 0.0, 1});
+        ASSERT_TRUE(root.hasRoot);
+        EXPECT_GT(root.pipeEndFlowFunction, 0.998);
+        const StageOutcome out = runNode(n);
+        ASSERT_EQ(out.code, 0) << (out.errors.empty() ? "" : out.errors.back());
+        EXPECT_LT(out.row.LAM[1], 1.0);
+        // So close to sonic the continuity's flat flow function fixes lambda2
+        // only to about 1e-5 at the solver's tolerance; the flow rate, which
+        // is stationary there, to 1e-6.
+        EXPECT_NEAR(out.row.LAM[1], root.lambda2, 1e-4);
+        EXPECT_NEAR(out.row.LAM[0], root.lambda1, 1e-6 * root.lambda1);
+        EXPECT_NEAR(out.row.G, root.flowRate, 1e-6 * root.flowRate);
     }
 }
 

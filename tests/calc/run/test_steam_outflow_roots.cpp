@@ -215,21 +215,5 @@ TEST(SteamOutflowRoots, ALimiterExitBelowAmbientGetsTheThrustOfItsFlowAtAmbientP
     EXPECT_EQ(out.bleedNotes, std::vector<std::string>{kExitBelowAmbient});
 }
 
-// A limiter line whose solve cannot stay inside the gas-dynamic functions
-// still fails with 761, after the 803 block of the point it could not leave.
-TEST(SteamOutflowRoots, ASolveThatCannotStayInsideLambdaMaxReportsTheGasDynamicError) {
-    const std::string record =
-        nodeRecord("L", 0.1013, 75.588, 13.319, 484406.36, 7, "ST", 10.304, 174.49, "BC_LIM", 0, "YES", 1129.1, 30,
-                   "BS", 0);
-    const NodeOutcome out = runNode(record);
-    EXPECT_EQ(out.code, 761);
-    ASSERT_GE(out.errors.size(), 3u);
-    const auto end = out.errors.end();
-    EXPECT_EQ(*(end - 4), " NODE- L        STAGE-FLOW");
-    EXPECT_EQ(*(end - 3), "");
-    EXPECT_EQ((end - 2)->substr(0, 44), "  !ERROR 803 AGGGF: Lam < 0 or Lam > LamMax ");
-    EXPECT_EQ(*(end - 1), " !ERROR 761 FCNFLO1: INTERNAL ERROR IN FUNCTION");
-}
-
 }  // namespace
 }  // namespace halvo::testing
