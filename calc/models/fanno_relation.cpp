@@ -2,14 +2,9 @@
 
 #include <cmath>
 
+#include "calc/numkit/bisection.h"
+
 namespace halvo::models {
-namespace {
-
-// Halvings of the bracket [0, lambda2]: each halves its width, so 64 of
-// them leave it at the rounding of lambda2 itself.
-constexpr int kHalvings = 64;
-
-}  // namespace
 
 double fannoFrictionTerm(double lambda1, double lambda2) {
     const double l1 = lambda1 * lambda1;
@@ -18,14 +13,10 @@ double fannoFrictionTerm(double lambda1, double lambda2) {
 }
 
 double fannoInletCoefficient(double frictionParameter, double outletCoefficient) {
-    double below = 0.0;  // the term is larger than the parameter here
-    double above = outletCoefficient;
-    for (int i = 0; i < kHalvings; ++i) {
-        const double middle = 0.5 * (below + above);
-        if (middle <= below || middle >= above) break;
-        (fannoFrictionTerm(middle, outletCoefficient) > frictionParameter ? below : above) = middle;
-    }
-    return 0.5 * (below + above);
+    // The term is infinite at 0 and 0 at the outlet coefficient.
+    const auto term = [outletCoefficient](double inlet) { return fannoFrictionTerm(inlet, outletCoefficient); };
+    const numkit::Bracket root = numkit::bisectFalling(term, frictionParameter, {0.0, outletCoefficient});
+    return 0.5 * (root.below + root.above);
 }
 
 }  // namespace halvo::models

@@ -2,14 +2,9 @@
 
 #include "calc/models/agggf.h"
 #include "calc/models/outflow_constants.h"
+#include "calc/numkit/bisection.h"
 
 namespace halvo::models {
-namespace {
-
-// Halvings of the bracket (0, 1]: 64 of them leave it at the rounding of 1.
-constexpr int kHalvings = 64;
-
-}  // namespace
 
 double limiterExitBalance(double lambda3, double k) {
     const double density = AGGGF(lambda3, k, 4);
@@ -20,14 +15,11 @@ double limiterExitBalance(double lambda3, double k) {
 
 std::optional<double> limiterOpeningCoefficient(double openingOverExits, double k) {
     if (limiterExitBalance(1.0, k) > openingOverExits) return std::nullopt;
-    double below = kMinimumVelocityCoefficient;  // g is larger than the ratio here
-    double above = 1.0;
-    for (int i = 0; i < kHalvings; ++i) {
-        const double middle = 0.5 * (below + above);
-        if (middle <= below || middle >= above) break;
-        (limiterExitBalance(middle, k) > openingOverExits ? below : above) = middle;
-    }
-    return above;
+    // Over [1e-9, 1], from the model's lowest coefficient, where g is far
+    // larger than any ratio, to the critical opening; the upper end, where g
+    // is at most the ratio, is the coefficient.
+    const auto balance = [k](double lambda3) { return limiterExitBalance(lambda3, k); };
+    return numkit::bisectFalling(balance, openingOverExits, {kMinimumVelocityCoefficient, 1.0}).above;
 }
 
 }  // namespace halvo::models

@@ -18,7 +18,8 @@ namespace halvo::models {
 // g(lambda3) for 0 < lambda3 <= 1 and the isentropic exponent k.
 double limiterExitBalance(double lambda3, double k);
 
-// The opening coefficient 0 < lambda3 <= 1 with g(lambda3) equal to
+// The opening coefficient lambda3 in [1e-9, 1] (the model's lowest
+// coefficient to a critical opening) with g(lambda3) equal to
 // openingOverExits (A3 over the exits' total area); nullopt where the exits
 // are larger than a critical opening can feed, g(1) > openingOverExits.
 std::optional<double> limiterOpeningCoefficient(double openingOverExits, double k);

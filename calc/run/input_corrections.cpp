@@ -78,14 +78,32 @@ void listCorrection(const NodeInput& node, const char* message, const char* labe
         io::Record().X(4).text(message).text(" NODE- ").A(node.NODE, 8).text(label).D(value, 10, 3).str());
 }
 
+// A length or an area of a node twice: in SI units, which the run computes
+// with, and in the record's mm or mm2, which the bore decides on (as the
+// record check does). A correction replaces both at once.
+struct Measure {
+    double si;
+    double record;
+};
+
+Measure lengthOf(double mm) { return {mm * kLengthToSI, mm}; }
+Measure areaOf(double mm2) { return {mm2 * kAreaToSI, mm2}; }
+
+// The side surface of a gap on a pipe diameter.
+Measure gapSurface(Measure diameter, Measure gap) {
+    return {kPi * diameter.si * gap.si, kPi * diameter.record * gap.record};
+}
+
+bool tooLargeForTheBore(Measure area, Measure pipeArea) { return bore::areaTooLarge(area.record, pipeArea.record); }
+
 // A default area that the pipe cannot carry (a crack in a wall thicker
 // than about 0.43 of the diameter) ends the run, as the record check
-// refuses it. The areas are the record's, in mm2.
-int checkDefaultArea(const NodeInput& node, double defaultArea, double pipeArea) {
-    if (!bore::areaTooLarge(defaultArea, pipeArea)) return 0;
+// refuses it.
+int checkDefaultArea(const NodeInput& node, Measure defaultArea, Measure pipeArea) {
+    if (!tooLargeForTheBore(defaultArea, pipeArea)) return 0;
     writeError(io::Record()
                    .text(" !ERROR 507: INPUT RUPTURE AREA INVALID: NODE - " + trimmedName(node) + " A =")
-                   .F(node.AREA_RUP * kSquareMm, 10, 1)
+                   .F(defaultArea.si * kSquareMm, 10, 1)
                    .text(" mm^2")
                    .str());
     return kRuptureAreaInvalid;
@@ -93,87 +111,87 @@ int checkDefaultArea(const NodeInput& node, double defaultArea, double pipeArea)
 
 // A steam node without flow limiter leaves through its rupture area, and its
 // model takes no exit above the pipe's flow area: an area above the flow area
-// that the bore accepts runs as the flow area. The bore decides on the
-// record's mm2 (`recordArea`, `recordPipeArea`), as the record check does.
-void fitSteamExitToTheBore(NodeInput& node, double pipeArea, double recordArea, double recordPipeArea) {
+// that the bore accepts runs as the flow area.
+void fitSteamExitToTheBore(const NodeInput& node, Measure& area, Measure pipeArea) {
     if (!isKeyword(node.PHASE, "ST") || hasFlowLimiter(node.FLOLIM)) return;
-    if (node.AREA_RUP <= pipeArea || bore::areaTooLarge(recordArea, recordPipeArea)) return;
-    node.AREA_RUP = pipeArea;
-    listCorrection(node, "FOR STEAM RUPTURE AREA IS REDUCED TO PIPE FLOW AREA:", " AREA_RUP=", node.AREA_RUP);
+    if (area.si <= pipeArea.si || tooLargeForTheBore(area, pipeArea)) return;
+    area = pipeArea;
+    listCorrection(node, "FOR STEAM RUPTURE AREA IS REDUCED TO PIPE FLOW AREA:", " AREA_RUP=", area.si);
+}
+
+// The pipe's geometry and the node's defaults.
+struct Geometry {
+    Measure outerDiameter, innerDiameter, pipeArea, defaultArea, defaultGap;
+};
+
+Geometry geometryOf(const NodeInput& node, Rupture rupture, bool limiter) {
+    const double inner = bore::innerDiameter(node.DIAM_EXT, node.WALL_TH);
+    const Measure pipeArea = areaOf(bore::flowArea(inner));
+    return {lengthOf(node.DIAM_EXT), lengthOf(inner), pipeArea,
+            rupture == Rupture::CR ? areaOf(bore::crackArea(inner, node.WALL_TH)) : pipeArea,
+            lengthOf(rupture != Rupture::BC_LIM ? 0.0 : limiter ? kLimiterGap : kGapOfInnerDiameter * inner)};
+}
+
+// The corrections of the rupture area and the pipe-end gap, each listed.
+int correctRupture(const NodeInput& node, Rupture rupture, bool limiter, const Geometry& pipe, Measure& area,
+                   Measure& gap) {
+    if (area.si < kUnspecifiedArea) {
+        area = pipe.defaultArea;
+        listCorrection(node, "UNSPECIFIED RUPTURE AREA IS APPLIED AS DEFAULT VALUE:", " AREA_RUP=", area.si);
+        if (const int code = checkDefaultArea(node, pipe.defaultArea, pipe.pipeArea); code != 0) return code;
+    }
+    if (rupture == Rupture::BC_UNLIM &&
+        std::abs(area.si - pipe.defaultArea.si) / area.si > bore::kUnlimitedBreakAreaDeviation) {
+        area = pipe.defaultArea;
+        listCorrection(node, "FOR BC_UNLIM RUPTURE AREA IS REDEFINED AS DEFAULT VALUE:", " AREA_RUP=", area.si);
+    }
+    if (rupture != Rupture::BC_LIM) {
+        fitSteamExitToTheBore(node, area, pipe.pipeArea);
+        return 0;
+    }
+    if (gap.si < kUnspecifiedGap) {
+        gap = pipe.defaultGap;
+        listCorrection(node, "UNSPECIFIED PIPE ENDS GAP FOR BC_LIM IS APPLIED AS DEFAULT VALUE:", " GAP_RP_LM=",
+                       gap.si);
+    }
+    // The rupture area of a limited circumferential break is the side surface
+    // of the gap: on the outer diameter with a flow limiter, the inner without.
+    if (limiter) {
+        area = gapSurface(pipe.outerDiameter, gap);
+        listCorrection(node, "FOR BC_LIM WITH FLOW LIMITER RUPTURE AREA IS RECALCULATED:", " AREA_RUP=", area.si);
+    } else {
+        area = gapSurface(pipe.innerDiameter, gap);
+        listCorrection(node, "FOR BC_LIM WITHOUT FLOW LIMITER RUPTURE AREA IS RECALCULATED:", " AREA_RUP=",
+                       area.si);
+        // A gap of a quarter of the inner diameter opens the flow area itself.
+        fitSteamExitToTheBore(node, area, pipe.pipeArea);
+    }
+    return 0;
 }
 
 int correctNode(NodeInput& node, NodeWork& work) {
     const Rupture rupture = ruptureOf(node.RUPTYPE);
     const bool limiter = hasFlowLimiter(node.FLOLIM);
+    const Geometry pipe = geometryOf(node, rupture, limiter);
+    Measure area = areaOf(node.AREA_RUP);
+    Measure gap = lengthOf(node.GAP_RP_LM);
+
     const double ambient = kMegaPascal * node.PAMB;
-
-    // Geometry and defaults in the input's mm and mm2.
-    double dint = bore::innerDiameter(node.DIAM_EXT, node.WALL_TH);
-    double pipeArea = bore::flowArea(dint);
-    double defaultArea = rupture == Rupture::CR ? bore::crackArea(dint, node.WALL_TH) : pipeArea;
-    double defaultGap = rupture != Rupture::BC_LIM ? 0.0 : limiter ? kLimiterGap : kGapOfInnerDiameter * dint;
-    // The values in mm and mm2 that the bore decides on.
-    const double recordDint = dint;
-    const double recordPipeArea = pipeArea;
-    const double recordDefaultArea = defaultArea;
-    const double recordDefaultGap = defaultGap;
-    double recordArea = node.AREA_RUP;
-    double recordGap = node.GAP_RP_LM;
-
-    dint *= kLengthToSI;
-    node.DIAM_EXT *= kLengthToSI;
+    node.DIAM_EXT = pipe.outerDiameter.si;
     node.WALL_TH *= kLengthToSI;
     node.LENGTH *= kLengthToSI;
-    node.GAP_RP_LM *= kLengthToSI;
     node.TARG_DIST *= kLengthToSI;
-    node.AREA_RUP *= kAreaToSI;
     node.AREA_LIM *= kAreaToSI;
-    pipeArea *= kAreaToSI;
-    defaultGap *= kLengthToSI;
-    defaultArea *= kAreaToSI;
     node.PRES = kMegaPascal * node.PRES + ambient;
-    work.DINT = dint;
-    work.pipeArea = pipeArea;
+    work.DINT = pipe.innerDiameter.si;
+    work.pipeArea = pipe.pipeArea.si;
 
     io::units().writeLine(kListingUnit, "");
     io::units().writeLine(kListingUnit, "    INPUT DATA CORRECTIONS IF REQUIRED");
-    if (node.AREA_RUP < kUnspecifiedArea) {
-        node.AREA_RUP = defaultArea;
-        recordArea = recordDefaultArea;
-        listCorrection(node, "UNSPECIFIED RUPTURE AREA IS APPLIED AS DEFAULT VALUE:", " AREA_RUP=", node.AREA_RUP);
-        if (const int code = checkDefaultArea(node, recordDefaultArea, recordPipeArea); code != 0) return code;
-    }
-    if (rupture == Rupture::BC_UNLIM &&
-        std::abs(node.AREA_RUP - defaultArea) / node.AREA_RUP > bore::kUnlimitedBreakAreaDeviation) {
-        node.AREA_RUP = defaultArea;
-        recordArea = recordDefaultArea;
-        listCorrection(node, "FOR BC_UNLIM RUPTURE AREA IS REDEFINED AS DEFAULT VALUE:", " AREA_RUP=",
-                       node.AREA_RUP);
-    }
-    if (rupture != Rupture::BC_LIM) {
-        fitSteamExitToTheBore(node, pipeArea, recordArea, recordPipeArea);
-        return 0;
-    }
-    if (node.GAP_RP_LM < kUnspecifiedGap) {
-        node.GAP_RP_LM = defaultGap;
-        recordGap = recordDefaultGap;
-        listCorrection(node, "UNSPECIFIED PIPE ENDS GAP FOR BC_LIM IS APPLIED AS DEFAULT VALUE:", " GAP_RP_LM=",
-                       node.GAP_RP_LM);
-    }
-    // The rupture area of a limited circumferential break is the side surface
-    // of the gap: on the outer diameter with a flow limiter, the inner without.
-    if (limiter) {
-        node.AREA_RUP = kPi * node.DIAM_EXT * node.GAP_RP_LM;
-        listCorrection(node, "FOR BC_LIM WITH FLOW LIMITER RUPTURE AREA IS RECALCULATED:", " AREA_RUP=",
-                       node.AREA_RUP);
-    } else {
-        node.AREA_RUP = kPi * dint * node.GAP_RP_LM;
-        listCorrection(node, "FOR BC_LIM WITHOUT FLOW LIMITER RUPTURE AREA IS RECALCULATED:", " AREA_RUP=",
-                       node.AREA_RUP);
-        // A gap of a quarter of the inner diameter opens the flow area itself.
-        fitSteamExitToTheBore(node, pipeArea, kPi * recordDint * recordGap, recordPipeArea);
-    }
-    return 0;
+    const int code = correctRupture(node, rupture, limiter, pipe, area, gap);
+    node.AREA_RUP = area.si;
+    node.GAP_RP_LM = gap.si;
+    return code;
 }
 
 }  // namespace

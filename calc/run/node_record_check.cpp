@@ -43,21 +43,22 @@ struct CheckedNode {
         gap = in.GAP_RP_LM * 0.001;
         target = in.TARG_DIST * 0.001;
         dint = d - 2.0 * s;
-        pipeArea = kPi / 4.0 * dint * dint;
-        const bool fullBore = rupture == "BC_UNLIM" || rupture == "BC_LIM" || rupture == "BL";
-        defaultArea = fullBore ? pipeArea : rupture == "CR" ? 0.5 * dint * 0.5 * s : 0.0;
         defaultGap = rupture != "BC_LIM" ? 0.0 : limiter == "YES" ? 0.030 : limiter == "NO" ? 0.24975 * dint : 0.0;
-        // The bore decides in the record's mm and mm2, as the run does.
+        // The bore and the default area decide in the record's mm and mm2,
+        // as the run does; the default area in m2 follows from its mm2 as
+        // the given one does.
         givenArea = in.AREA_RUP;
         const double innerMm = bore::innerDiameter(in.DIAM_EXT, in.WALL_TH);
         boreArea = bore::flowArea(innerMm);
+        const bool fullBore = rupture == "BC_UNLIM" || rupture == "BC_LIM" || rupture == "BL";
         defaultAreaAsGiven = fullBore ? boreArea : rupture == "CR" ? bore::crackArea(innerMm, in.WALL_TH) : 0.0;
+        defaultArea = defaultAreaAsGiven * 1.0e-6;
     }
 
     std::string rupture, limiter, bleed, bleedAsRead, phase;
     double pamb, d, s, length, pressure, temperature, area, limiterArea, gap, target;
     int bends;
-    double dint, pipeArea, defaultArea, defaultGap;
+    double dint, defaultArea, defaultGap;
     double givenArea, boreArea, defaultAreaAsGiven;  // mm2
 };
 

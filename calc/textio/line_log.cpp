@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace halvo::io {
@@ -37,23 +38,38 @@ bool LineLog::close() {
     if (!failed_ && !open_.empty() && !(keepRoomFor(open_.size()) && writeWhole(open_))) failed_ = true;
     open_.clear();
     // Space set aside beyond the end goes back to the disk.
-    if (roomKept_) (void)::ftruncate(descriptor_, static_cast<off_t>(end_));
+    if (reservedEnd_ > end_) (void)::ftruncate(descriptor_, static_cast<off_t>(end_));
     const bool closed = ::close(descriptor_) == 0;
     descriptor_ = -1;
     if (!closed) failed_ = true;
     return closed;
 }
 
-// Sets aside the disk space for a line of `lineLength` bytes at the end and
-// for the room after it. False when the disk has no space for both; a file
-// system that cannot set space aside writes its lines unguarded.
+// Makes sure that the disk space for a line of `lineLength` bytes at the end
+// and for the room after it is set aside: with space ahead where the disk
+// has it, else just that much. False when the disk has no space for both; a
+// file system that cannot set space aside writes its lines unguarded (it is
+// not asked again).
 bool LineLog::keepRoomFor(std::size_t lineLength) {
-    const off_t length = static_cast<off_t>(lineLength + kLastLinesRoom);
-    if (::fallocate(descriptor_, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(end_), length) == 0) {
-        roomKept_ = true;
-        return true;
-    }
-    return errno != ENOSPC && errno != EDQUOT;
+    const std::size_t needed = end_ + lineLength + kLastLinesRoom;
+    if (unguarded_ || needed <= reservedEnd_) return true;
+    const std::size_t ahead = std::clamp(end_, kLastLinesRoom, kLargestReserveAhead);
+    int refusal = reserveUpTo(needed + ahead);
+    if (refusal == ENOSPC || refusal == EDQUOT) refusal = reserveUpTo(needed);
+    if (refusal == ENOSPC || refusal == EDQUOT) return false;
+    if (refusal != 0) unguarded_ = true;
+    return true;
+}
+
+// Sets aside the disk space from the end of the last whole line up to
+// `end`; 0, or the error of the refusal.
+int LineLog::reserveUpTo(std::size_t end) {
+    const auto offset = static_cast<off_t>(end_);
+    const auto length = static_cast<off_t>(end - end_);
+    while (::fallocate(descriptor_, FALLOC_FL_KEEP_SIZE, offset, length) != 0)
+        if (errno != EINTR) return errno;
+    reservedEnd_ = end;
+    return 0;
 }
 
 // Writes `line` at the end; a line that does not reach the file whole is

@@ -2,10 +2,11 @@
 // A log file written line by line: each line reaches the file whole as soon
 // as it ends, or not at all, and the file keeps room on its disk for a last
 // message. Before a line is written the disk space for it and for that room
-// is taken (where the file system can set space aside); a line for which
-// there is no space is dropped, and so is every ordinary line after it, so
-// that the log ends with the last line that fitted. A last line is written
-// into the room kept, however full the disk is by then.
+// is taken (where the file system can set space aside), with space ahead
+// where the disk has it, so that a log of short lines asks for space seldom;
+// a line for which there is no space is dropped, and so is every ordinary
+// line after it, so that the log ends with the last line that fitted. A last
+// line is written into the room kept, however full the disk is by then.
 
 #include <cstddef>
 #include <string>
@@ -18,6 +19,11 @@ public:
     // The room kept for the last lines: two lines of a message that quotes
     // a path of up to 1024 bytes fit it with room to spare.
     static constexpr std::size_t kLastLinesRoom = 4096;
+    // The space set aside beyond what the next line and the room need: as
+    // much as the file holds, from the room's size up to this, so that the
+    // requests grow with the file and the space held for lines not yet
+    // written never exceeds what was written.
+    static constexpr std::size_t kLargestReserveAhead = 64 * 1024;
 
     // Takes over `descriptor`, an empty regular file open for writing.
     explicit LineLog(int descriptor);
@@ -40,12 +46,14 @@ public:
 
 private:
     bool keepRoomFor(std::size_t lineLength);
+    int reserveUpTo(std::size_t end);
     bool writeWhole(std::string_view line);
 
     int descriptor_;
-    std::string open_;         // the line not yet ended
-    std::size_t end_ = 0;      // the file's length: the end of its last whole line
-    bool roomKept_ = false;    // the file system set the room aside
+    std::string open_;             // the line not yet ended
+    std::size_t end_ = 0;          // the file's length: the end of its last whole line
+    std::size_t reservedEnd_ = 0;  // the end of the space set aside, 0 while none is
+    bool unguarded_ = false;       // the file system cannot set space aside
     bool failed_ = false;
 };
 

@@ -202,7 +202,7 @@ double temperatureOf(const NodeCase& c) {
 }
 
 struct Thrust {
-    double coefficient, flowRate, velocity, presCSt, timeSS;
+    double coefficient, flowRate, velocity, presCSt, timeSS, areaC;  // as in the results file (MPa, mm2)
 };
 
 // The flashing lines of a node in the listing and its outflow row after them.
@@ -217,6 +217,7 @@ struct RunOutput {
     std::map<std::string, double> listedFlowRate;  // the listing's JET THRUST table, kg/s to 0.001
     std::map<std::string, FlashingBlock> blocks;
     std::vector<std::string> errors;
+    std::vector<std::string> listing;
 };
 
 std::string trimmed(const std::string& text) {
@@ -235,7 +236,7 @@ RunOutput runNodes(const std::vector<std::string>& records) {
     for (std::size_t i = 0; i + 1 < res.size(); ++i) {
         if (res[i] != " TableThrust") continue;
         auto value = [&](int j) { return std::stod(res[i + 1].substr(24 + 12 * static_cast<std::size_t>(j), 12)); };
-        out.thrust.push_back({value(1), value(6), value(5), value(4), value(7)});
+        out.thrust.push_back({value(1), value(6), value(5), value(4), value(7), value(0)});
     }
     const std::vector<std::string> lis = testing::readLines(folder.file("case.LIS"));
     for (std::size_t i = 2; i + 2 < lis.size(); ++i) {
@@ -254,6 +255,7 @@ RunOutput runNodes(const std::vector<std::string>& records) {
         out.listedFlowRate[name] = flowRate;
     }
     out.errors = testing::readLines(folder.file("case.ERR"));
+    out.listing = lis;
     return out;
 }
 
@@ -518,6 +520,38 @@ TEST(FlashingRuns, EachSetOfStartsHasANodeThatNeedsIt) {
         EXPECT_NEAR(std::stod(block.row.substr(38, 10)), c.KcrMix, 0.0005);
         EXPECT_NEAR(out.listedFlowRate.at(c.name), c.flowRate, 0.1);
     }
+}
+
+// Flashing water on long thin lines at low pressure, whose two-phase
+// critical exit lies below ambient pressure (87 and 94 kPa): unlike a steam
+// exit, the exit is the model's two-phase critical section, and the thrust
+// keeps its pressure term, (PRES_C_ST - PAMB) x AREA_C + FLOWRATE x VEL_C
+// (5-12 % below the momentum alone here), without the steam's note.
+TEST(FlashingRuns, ATwoPhaseExitBelowAmbientKeepsItsPressureTerm) {
+    const std::vector<std::string> records = {
+        testing::nodeRecord("LOW87", 0.1013, 60.75831657, 4.56432925, 152687.0703, 0, "WT", 0.1168395283,
+                            117.3967525, "BC_UNLIM", 0, "NO", 0, 0, "0", 0),
+        testing::nodeRecord("LOW94", 0.1013, 26.01314577, 2.545763018, 19151.14213, 4, "WT", 0.1066633374,
+                            114.2545332, "BL", 0, "NO", 0, 0, "0", 0),
+    };
+    const RunOutput out = runNodes(records);
+    ASSERT_EQ(out.code, 0);
+    ASSERT_EQ(out.thrust.size(), records.size());
+    const double pressures[] = {0.1168395283e6 + kPamb, 0.1066633374e6 + kPamb};
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        SCOPED_TRACE(records[i]);
+        const Thrust& t = out.thrust[i];
+        EXPECT_FALSE(out.blocks.at(i == 0 ? "LOW87" : "LOW94").notConverged);
+        const double exitStatic = t.presCSt * 1e6;
+        ASSERT_LT(exitStatic, 0.95 * kPamb);
+        const double area = t.areaC * 1e-6;
+        const double momentum = t.flowRate * t.velocity;
+        const double thrust = (exitStatic - kPamb) * area + momentum;
+        const double coefficient = thrust / pressures[i] / area;
+        EXPECT_NEAR(t.coefficient, coefficient, 0.015 * coefficient);
+        EXPECT_LT(thrust, 0.96 * momentum);
+    }
+    for (const std::string& line : out.listing) EXPECT_EQ(line.find("BELOW AMBIENT"), std::string::npos) << line;
 }
 
 }  // namespace
