@@ -34,8 +34,8 @@ constexpr double kRootResidualNorm = 1e-16;
 // opening the friction balance is the difference of two nearly equal terms,
 // and an end 3e-8 from the root has squared residuals of up to 0.3. A polish
 // from the end at a tight tolerance finds the root; the end is a solution
-// where that root lies within ERRREL of it in the solver's own measure, the
-// relative distance of the scaled unknowns. A polish starts at most a few
+// where it lies within ERRREL of that root in the solver's own measure, the
+// relative error of the scaled unknowns. A polish starts at most a few
 // evaluations from its root; one that makes no progress from the end finds
 // none there.
 constexpr double kPolishTolerance = 1e-12;
@@ -88,9 +88,8 @@ public:
 
     // The model's seeds first; a solve that ends away from a root goes on to
     // the line's further start. A solution of the seeds whose residuals are
-    // not small is taken only where the further start finds none (whose
-    // solution has the smaller residuals). A failure of both reports the
-    // first. A limiter whose exits are larger than the opening can feed has
+    // not small gives way to one of the further start whose residuals are.
+    // A failure of both reports the first. A limiter whose exits are larger than the opening can feed has
     // no root: its opening is critical.
     SteamSolution solve(const Point& seeds) {
         std::optional<double> opening;
@@ -104,9 +103,10 @@ public:
         const Attempt first = attempt(seeds);
         if (first.residualFailed) return residualFailure();
         if (first.atRoot && first.smallResiduals) return solution(first);
+        if (first.atRoot) fallback_ = first;
         const std::optional<SteamSolution> further = limiter_ ? limiterStart(seeds, *opening) : fannoStart(seeds);
         if (further) return *further;
-        return first.atRoot ? solution(first) : failure(first);
+        return fallback_ ? solution(*fallback_) : failure(first);
     }
 
 private:
@@ -152,6 +152,10 @@ private:
         return a;
     }
 
+    // A further start's solution is taken where it is the line's first, or
+    // where its residuals are small.
+    bool accepted(const Attempt& a) const { return a.atRoot && (a.smallResiduals || !fallback_); }
+
     // Whether the solve ended at a solution: its residuals at the level of a
     // root, or a converged end with a root within ERRREL of it.
     bool reachedRoot(const numkit::SystemFunction& function, int n, const Attempt& a) {
@@ -170,16 +174,16 @@ private:
         return polished && scaledDistance(root, a.lambda, scale, size) <= settings_.ERRREL;
     }
 
-    // |D (root - end)| / |D end|, the relative distance of the solver's
-    // convergence test.
+    // |D (end - root)| / |D root|: the relative error of the end that the
+    // solver's convergence test bounds.
     static double scaledDistance(const Point& root, const Point& end, const Point& scale, std::size_t size) {
-        double step = 0.0;
+        double error = 0.0;
         double length = 0.0;
         for (std::size_t i = 0; i < size; ++i) {
-            step += std::pow(scale[i] * (root[i] - end[i]), 2);
-            length += std::pow(scale[i] * end[i], 2);
+            error += std::pow(scale[i] * (end[i] - root[i]), 2);
+            length += std::pow(scale[i] * root[i], 2);
         }
-        return std::sqrt(step / length);
+        return std::sqrt(error / length);
     }
 
     // Without a limiter, where friction is kept: the inlet's coefficient from
@@ -195,7 +199,7 @@ private:
         if (!fannoInlet(pipeEnd, start[0])) return residualFailure();
         const Attempt fanno = attempt(start);
         if (fanno.residualFailed) return residualFailure();
-        if (fanno.atRoot) return solution(fanno);
+        if (accepted(fanno)) return solution(fanno);
         return std::nullopt;
     }
 
@@ -209,7 +213,7 @@ private:
         if (!limiterInlet(start[1], start[0])) return residualFailure();
         const Attempt limited = attempt(start);
         if (limited.residualFailed) return residualFailure();
-        if (limited.atRoot) return solution(limited);
+        if (accepted(limited)) return solution(limited);
         return std::nullopt;
     }
 
@@ -318,7 +322,8 @@ private:
     numkit::SystemFunction model_;
     double lambdaMax_;
     std::optional<Point> rejected_;
-    std::optional<Point> lastEvaluated_;  // the point of the model's last evaluation through residual()
+    std::optional<Point> lastEvaluated_;
+    std::optional<Attempt> fallback_;  // a solution of the seeds whose residuals are not small  // the point of the model's last evaluation through residual()
 };
 
 }  // namespace
