@@ -21,10 +21,11 @@ struct SteamSolution {
 };
 
 // FLOWCOM, STEAMCOM and NBLEED are set for the node's model; k is its
-// isentropic exponent, seeds the model's seeds. A solve counts only where its
-// residuals are at the level of a root, whatever the solver's own verdict;
-// a solve that ends elsewhere goes on to the line's further start. The
-// result fields of FLOWCOM hold what the last residual evaluation wrote.
+// isentropic exponent, seeds the model's seeds. A solve counts where its
+// residuals are at the level of a root, whatever the solver's own verdict,
+// or where the solver took it for converged and a root lies within ERRREL of
+// its end; a solve that ends elsewhere goes on to the line's further start.
+// The result fields of FLOWCOM hold the model's values at the solution.
 SteamSolution solveSteamOutflow(const SolverSettings& settings, bool limiter, double k,
                                 const std::array<double, 3>& seeds);
 

@@ -292,23 +292,26 @@ TEST(SteamSmallOpenings, ShortLinesRunAtTheEndNextToTheirRoot) {
 
 // With a loose ERRREL the solver takes its seeds, far from the root, for
 // converged, and its last evaluation was a trial point: a code of 0 only
-// where a root lies within that tolerance, and the listed flow is the
-// model's at the listed coefficients.
+// where the end lies within that tolerance of a root, and the listed flow
+// and pressures are the model's at the listed coefficients.
 TEST(SteamLooseTolerance, ACodeZeroListsTheModelNearARootWithinTheTolerance) {
     struct Case {
         const char* why;
-        LimiterRecord limiter;  // a limiter line, or none where pipe.diameter is 0
-        Pipe pipe;              // a full-bore BL line without a limiter
+        LimiterRecord limiter;  // a limiter line, or a full-bore line where its pipe.diameter is 0
+        Pipe pipe;
         double pressure, temperature;
+        const char* rupType;
     };
     const Case cases[] = {
         {"converged at the seeds, G of a trial point 0.656E-07",
-         {"", {219, 10, 502067, 0}, 0.891, 271.7, 19085.3, 43.01, "SS", 8.82}, {}, 0, 0},
+         {"", {219, 10, 502067, 0}, 0.891, 271.7, 19085.3, 43.01, "SS", 8.82}, {}, 0, 0, ""},
         {"converged at the seeds, 5.47E-08",
-         {"", {57, 3.5, 63895, 5}, 13.921, 337.3, 1358, 8.16, "SS", 8.45}, {}, 0, 0},
+         {"", {57, 3.5, 63895, 5}, 13.921, 337.3, 1358, 8.16, "SS", 8.45}, {}, 0, 0, ""},
         {"converged at the seeds, 6.53E-08",
-         {"", {108, 5, 911884, 20}, 4.241, 343.8, 3363.6, 15.52, "SS", 4.41}, {}, 0, 0},
-        {"converged at the seeds, 0.460 at a root of 0.180", {}, {57, 3, 330000, 0}, 0.4, 200},
+         {"", {108, 5, 911884, 20}, 4.241, 343.8, 3363.6, 15.52, "SS", 4.41}, {}, 0, 0, ""},
+        {"converged at the seeds, 0.460 at a root of 0.180", {}, {57, 3, 330000, 0}, 0.4, 200, "BL"},
+        {"converged at the seeds, 96 % above the root: within 1, not within 0.7", {},
+         {17.78011721, 1.872889098, 37949.59645, 1}, 18.33244908, 386.6514469, "BC_UNLIM"},
     };
     for (const double errrel : {0.7, 1.0}) {
         run::SolverSettings settings;
@@ -317,15 +320,15 @@ TEST(SteamLooseTolerance, ACodeZeroListsTheModelNearARootWithinTheTolerance) {
             SCOPED_TRACE(std::string(c.why) + ", ERRREL " + std::to_string(errrel));
             const bool limiter = c.limiter.pipe.diameter > 0.0;
             const run::NodeInput n = limiter ? inputOf(c.limiter)
-                                             : onPipe(node("T", "ST", c.pressure, c.temperature, "BL", 0.0), c.pipe);
+                                             : onPipe(node("T", "ST", c.pressure, c.temperature, c.rupType, 0.0), c.pipe);
             const StageOutcome out = runNode(n, settings);
             ASSERT_EQ(out.code, 0) << (out.errors.empty() ? "" : out.errors.back());
             const SteamLine line =
                 limiter ? lineOf(c.limiter)
                         : SteamLine{c.pipe, c.pressure, c.temperature, c.pipe.area() / kMm2, 0.0, 1};
             const SteamRoot root = steamRoot(line);
-            EXPECT_NEAR(out.row.LAM[0], root.lambda1, 1e-3 * root.lambda1);
-            EXPECT_NEAR(out.row.G, root.flowRate, 1e-3 * root.flowRate);
+            EXPECT_NEAR(out.row.LAM[0], root.lambda1, errrel * root.lambda1);
+            EXPECT_NEAR(out.row.G, root.flowRate, errrel * root.flowRate);
             EXPECT_NEAR(out.row.G, steamFlowRate(line, out.row.LAM[0]), 1e-9 * out.row.G);
             const double pipeEnd = pipeEndPressure(line, out.row.LAM[0], out.row.LAM[1]);
             EXPECT_NEAR(out.row.PRES2, pipeEnd, 1e-9 * pipeEnd);
