@@ -73,7 +73,6 @@ struct Attempt {
     double fnorm = 0.0;
     std::optional<Point> rejected;  // the last trial point outside the functions' domain
     bool atRoot = false;            // a root of the model lies within ERRREL of lambda
-    bool smallResiduals = false;    // at a root's level, or at most ERRREL on a converged end
 };
 
 class SteamSolver {
@@ -89,8 +88,8 @@ public:
     // The model's seeds first; a solve that ends away from a root goes on to
     // the line's further start. A solution of the seeds whose residuals are
     // not small gives way to one of the further start whose residuals are.
-    // A failure of both reports the first. A limiter whose exits are larger than the opening can feed has
-    // no root: its opening is critical.
+    // A failure of both reports the first. A limiter whose exits are larger
+    // than the opening can feed has no root: its opening is critical.
     SteamSolution solve(const Point& seeds) {
         std::optional<double> opening;
         if (limiter_) {
@@ -102,11 +101,10 @@ public:
         }
         const Attempt first = attempt(seeds);
         if (first.residualFailed) return residualFailure();
-        if (first.atRoot && first.smallResiduals) return solution(first);
-        if (first.atRoot) fallback_ = first;
+        if (first.atRoot && smallResiduals(first.fnorm)) return solution(first);
         const std::optional<SteamSolution> further = limiter_ ? limiterStart(seeds, *opening) : fannoStart(seeds);
-        if (further) return *further;
-        return fallback_ ? solution(*fallback_) : failure(first);
+        if (further && (further->code != 0 || !first.atRoot || smallResiduals(further->fnorm))) return *further;
+        return first.atRoot ? solution(first) : failure(first);
     }
 
 private:
@@ -147,14 +145,12 @@ private:
         a.status = numkit::lastStatus();
         a.rejected = rejected_;
         a.atRoot = !a.residualFailed && subsonic(std::span(a.lambda).first(size)) && reachedRoot(function, n, a);
-        a.smallResiduals =
-            a.fnorm <= kRootResidualNorm || (a.status.type == numkit::kNoError && a.fnorm <= settings_.ERRREL);
         return a;
     }
 
-    // A further start's solution is taken where it is the line's first, or
-    // where its residuals are small.
-    bool accepted(const Attempt& a) const { return a.atRoot && (a.smallResiduals || !fallback_); }
+    // The residuals of a solution that is at the level of a root, or of a
+    // converged one at most ERRREL.
+    bool smallResiduals(double fnorm) const { return fnorm <= kRootResidualNorm || fnorm <= settings_.ERRREL; }
 
     // Whether the solve ended at a solution: its residuals at the level of a
     // root, or a converged end with a root within ERRREL of it.
@@ -199,7 +195,7 @@ private:
         if (!fannoInlet(pipeEnd, start[0])) return residualFailure();
         const Attempt fanno = attempt(start);
         if (fanno.residualFailed) return residualFailure();
-        if (accepted(fanno)) return solution(fanno);
+        if (fanno.atRoot) return solution(fanno);
         return std::nullopt;
     }
 
@@ -213,7 +209,7 @@ private:
         if (!limiterInlet(start[1], start[0])) return residualFailure();
         const Attempt limited = attempt(start);
         if (limited.residualFailed) return residualFailure();
-        if (accepted(limited)) return solution(limited);
+        if (limited.atRoot) return solution(limited);
         return std::nullopt;
     }
 
@@ -282,6 +278,7 @@ private:
             Point f{};
             model_(std::span(a.lambda).first(static_cast<std::size_t>(n_)),
                    std::span(f).first(static_cast<std::size_t>(n_)));
+            lastEvaluated_ = a.lambda;
         }
         return {0, a.lambda, a.fnorm};
     }
@@ -322,8 +319,7 @@ private:
     numkit::SystemFunction model_;
     double lambdaMax_;
     std::optional<Point> rejected_;
-    std::optional<Point> lastEvaluated_;
-    std::optional<Attempt> fallback_;  // a solution of the seeds whose residuals are not small  // the point of the model's last evaluation through residual()
+    std::optional<Point> lastEvaluated_;  // the point of the model's last evaluation
 };
 
 }  // namespace
