@@ -362,5 +362,19 @@ TEST(SteamStalledSolves, AConvergedEndListsThePipeEndOfItsCoefficients) {
     }
 }
 
+// Lines of one pressure, one after the other in the same thread, superheated
+// to different temperatures and saturated: each node's flow is that of its
+// own stagnation state.
+TEST(SteamStagnationStates, EachNodeRunsWithItsOwnState) {
+    const Pipe pipe{159, 8, 20000, 2};
+    for (const double temperature : {450.0, 300.0, 250.0, 450.0, 250.0}) {
+        SCOPED_TRACE(temperature);
+        const StageOutcome out = runNode(onPipe(node("E", "ST", 7.0, temperature, "BL", 0.0), pipe));
+        ASSERT_EQ(out.code, 0) << (out.errors.empty() ? "" : out.errors.back());
+        const SteamRoot root = steamRoot({pipe, 7.0, temperature, pipe.area() / kMm2, 0.0, 1});
+        EXPECT_NEAR(out.row.G, root.flowRate, 1e-6 * root.flowRate);
+    }
+}
+
 }  // namespace
 }  // namespace halvo::testing
