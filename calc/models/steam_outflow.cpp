@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "calc/models/agggf.h"
 #include "calc/models/fanno_relation.h"
@@ -45,12 +46,39 @@ bool sectionOf(double lambda, double k, Section& s) {
     return gasFunction(lambda, k, 6, s.q) && gasFunction(lambda, k, 5, s.pi) && gasFunction(lambda, k, 4, s.eps);
 }
 
+// The exponent and the viscosity depend on the stagnation state alone,
+// which stays the same through the many evaluations of a solve: each is
+// kept from its last successful call with the state it belongs to.
+struct Stagnation {
+    std::int32_t KSTEAM;
+    double PRES0, TEMP0;
+    bool operator==(const Stagnation&) const = default;
+};
+
+Stagnation currentStagnation() { return {STEAMCOM.KSTEAM, FLOWCOM.PRES0, FLOWCOM.TEMP0}; }
+
+template <typename Value>
+struct KeptValue {
+    std::optional<Stagnation> state;
+    Value value{};
+};
+
+thread_local KeptValue<double> keptExponent;
+thread_local KeptValue<double> keptViscosity;
+
 bool exponent(double& k) {
+    const Stagnation state = currentStagnation();
+    if (keptExponent.state == state) {
+        k = keptExponent.value;
+        return true;
+    }
     const FlowCom& c = FLOWCOM;
     std::int32_t ierr = 0;
     if (STEAMCOM.KSTEAM == 1) k = ISENEXP(kSaturatedSteam, c.PRES0, 0.0, ierr, c.IUNIT);
     else k = ISENEXP(kSuperheatedSteam, c.PRES0, c.TEMP0 - kCelsiusOffset, ierr, c.IUNIT);
-    return !failed(ierr);
+    if (failed(ierr)) return false;
+    keptExponent = {state, k};
+    return true;
 }
 
 // Steps shared by both models: exponent, flow rate, pipe pressures.
@@ -94,6 +122,19 @@ PropertyState stagnationWithViscosity() {
     return waterSteam({.phase = kSteam, .icode = kSaturationByP, .P = c.PRES0, .transport = true}, c.IUNIT);
 }
 
+bool stagnationViscosity(double& viscosity) {
+    const Stagnation state = currentStagnation();
+    if (keptViscosity.state == state) {
+        viscosity = keptViscosity.value;
+        return true;
+    }
+    const PropertyState stagnation = stagnationWithViscosity();
+    if (failed(stagnation.IERR)) return false;
+    viscosity = stagnation.VISC;
+    keptViscosity = {state, viscosity};
+    return true;
+}
+
 // The friction parameter 2k/(k+1) lambda_e L/D of the pipe, lambda_e from
 // the Reynolds number of the mean section velocity and density.
 bool pipeFrictionParameter(const PipeState& s, double& parameter) {
@@ -101,10 +142,10 @@ bool pipeFrictionParameter(const PipeState& s, double& parameter) {
     const Section& s1 = s.sections[0];
     const Section& s2 = s.sections[1];
     const double meanDensity = 0.5 * (density(c.PRES1, s1) + density(c.PRES2, s2));
-    const PropertyState stagnation = stagnationWithViscosity();
-    if (failed(stagnation.IERR)) return false;
+    double viscosity = 0.0;
+    if (!stagnationViscosity(viscosity)) return false;
     const double meanVelocity = 0.5 * (s.aCritical * s1.lambda + s.aCritical * s2.lambda);
-    const double reynolds = meanVelocity * c.DINT / (stagnation.VISC / meanDensity);
+    const double reynolds = meanVelocity * c.DINT / (viscosity / meanDensity);
     const double friction = effectiveFriction(frictionFactor(c.DINT, reynolds), c.N_BEND, c.DINT, c.LENGTH);
     parameter = 2.0 * s.k / (s.k + 1.0) * friction * c.LENGTH / c.DINT;
     return true;

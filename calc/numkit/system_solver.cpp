@@ -80,8 +80,14 @@ std::size_t workSize(int n) {
 
 void DNEQNF(const SystemFunction& fcn, double errrel, int n, int itmax,
             std::span<const double> xguess, std::span<double> x, double& fnorm) {
+    DNEQNF(fcn, errrel, n, itmax, xguess, x, fnorm, {});
+}
+
+void DNEQNF(const SystemFunction& fcn, double errrel, int n, int itmax,
+            std::span<const double> xguess, std::span<double> x, double& fnorm, std::span<double> scale) {
     const auto size = static_cast<std::size_t>(std::max(n, 0));
-    if (n < 1 || itmax < 1 || !(errrel >= 0.0) || xguess.size() < size || x.size() < size) {
+    if (n < 1 || itmax < 1 || !(errrel >= 0.0) || xguess.size() < size || x.size() < size ||
+        (!scale.empty() && scale.size() < size)) {
         setLastStatus({kTerminal, 1});
         return;
     }
@@ -125,6 +131,7 @@ void DNEQNF(const SystemFunction& fcn, double errrel, int n, int itmax,
     double sum = 0.0;
     for (std::size_t i = 0; i < size; ++i) sum += fvec[i] * fvec[i];
     fnorm = sum;
+    if (!scale.empty()) std::copy_n(diag, size, scale.begin());
     setLastStatus(statusOfInfo(info, context.aborted || context.notANumber));
 }
 

@@ -23,4 +23,11 @@ using SystemFunction = std::function<bool(std::span<const double> x, std::span<d
 void DNEQNF(const SystemFunction& fcn, double errrel, int n, int itmax,
             std::span<const double> xguess, std::span<double> x, double& fnorm);
 
+// The same solve, also giving the variable scaling of its convergence test: the
+// solve's step bound and relative error are those of D x, D = diag(scale), whose
+// entries are the largest column norms of the Jacobians it formed (n values;
+// 1 for an unknown whose first column was zero).
+void DNEQNF(const SystemFunction& fcn, double errrel, int n, int itmax,
+            std::span<const double> xguess, std::span<double> x, double& fnorm, std::span<double> scale);
+
 }  // namespace halvo::numkit

@@ -1,6 +1,7 @@
 #include "calc/run/steam_solve.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <span>
@@ -21,24 +22,24 @@ namespace {
 using models::FLOWCOM;
 using Point = std::array<double, 3>;
 
-// The residuals are relative balances, of order one at the seeds. A solve
-// has reached a root where they are at the rounding level of one, whatever
-// the solver says of its end: a sum of squares of at most 1e-16. Solves
-// that stall at a double root (an exit of the pipe's area) end at 1e-31,
-// solves that reach the root in the last calls of a small iteration limit
-// at 1e-24.
-constexpr double kRoundingResidualNorm = 1e-16;
+// The residuals are relative balances, of order one at the seeds. A sum of
+// squares of at most 1e-16 (residuals of at most 1e-8) is the level of a
+// root whatever the solver says of its end: solves that stall at a double
+// root (an exit of the pipe's area) end at 1e-31, solves that reach the
+// root in the last calls of a small iteration limit at 1e-24.
+constexpr double kRootResidualNorm = 1e-16;
 
-// A solve that the solver takes for converged, its steps below ERRREL, has
-// reached its root where the sum of squares is at most ERRREL: with the
-// default 1e-4 such solves end at 1e-8 and below without a limiter, up to
-// 1e-5 with one, and up to 9e-5 on limiter lines whose pipe end is sonic;
-// their flow rates agree with those of a solve to the rounding level within
-// ERRREL. Solves taken for converged away from a root end at 1e-3 and above.
-bool atRootLevel(const SolverSettings& settings, numkit::KitStatus status, double fnorm) {
-    const bool converged = status.type == numkit::kNoError;
-    return fnorm <= kRoundingResidualNorm || (converged && fnorm <= settings.ERRREL);
-}
+// How near a root a solve that the solver takes for converged has ended
+// cannot be read from the size of its residuals: on short lines with a small
+// opening the friction balance is the difference of two nearly equal terms,
+// and an end 3e-8 from the root has squared residuals of up to 0.3. A polish
+// from the end at a tight tolerance finds the root; the end is a solution
+// where it lies within ERRREL of that root in the solver's own measure, the
+// relative error of the scaled unknowns. A polish starts at most a few
+// evaluations from its root; one that makes no progress from the end finds
+// none there.
+constexpr double kPolishTolerance = 1e-12;
+constexpr int kPolishEvaluations = 100;
 
 // The line is subsonic up to its critical exit. The friction and continuity
 // balances also hold on their supersonic branch, so a solve can end at a
@@ -73,7 +74,7 @@ struct Attempt {
     Point lambda{};
     double fnorm = 0.0;
     std::optional<Point> rejected;  // the last trial point outside the functions' domain
-    bool atRoot = false;            // its residuals are at the level of a root
+    bool atRoot = false;            // a root of the model lies within ERRREL of lambda
 };
 
 class SteamSolver {
@@ -87,12 +88,14 @@ public:
           lambdaMax_(models::lambdaMaxOf(k)) {}
 
     // The model's seeds first, where they could be formed; a solve that ends
-    // away from a root goes on to the line's further start. A failure of both
-    // reports the first. A limiter line whose opening cannot feed its exits
-    // (no opening coefficient from the limiter's areas), or whose opening
-    // passes more than a sonic pipe end delivers (the continuity up to it
-    // asks for q(lambda2) above one), has no root: its critical section moves
-    // into the line, the pipe end before the opening.
+    // away from a root goes on to the line's further start. A solution of the
+    // seeds whose residuals are not small gives way to one of the further
+    // start whose residuals are. A failure of both reports the first. A
+    // limiter line whose opening cannot feed its exits (no opening
+    // coefficient from the limiter's areas), or whose opening passes more
+    // than a sonic pipe end delivers (the continuity up to it asks for
+    // q(lambda2) above one), has no root: its critical section moves into
+    // the line, the pipe end before the opening.
     SteamSolution solve(const std::optional<Point>& seeds) {
         std::optional<double> opening;
         if (limiter_) {
@@ -108,11 +111,13 @@ public:
         if (seeds) {
             first = attempt(*seeds);
             if (first->residualFailed) return residualFailure();
-            if (first->atRoot) return solution(*first);
+            if (first->atRoot && smallResiduals(first->fnorm)) return solution(*first);
         }
         const std::optional<SteamSolution> further =
             limiter_ ? limiterStart(seeds, *opening) : seeds ? fannoStart(*seeds) : std::nullopt;
-        if (further) return *further;
+        const bool firstAtRoot = first && first->atRoot;
+        if (further && (further->code != 0 || !firstAtRoot || smallResiduals(further->fnorm))) return *further;
+        if (firstAtRoot) return solution(*first);
         return first ? failure(*first) : written(outflow::kSolverNoRootText, outflow::kSolverNoRoot);
     }
 
@@ -121,6 +126,7 @@ private:
     // the solver takes it as a failed step, as a residual that is not a
     // number, and goes on from its last iterate.
     bool residual(std::span<const double> x, std::span<double> f) {
+        lastEvaluated_.reset();
         if (std::any_of(x.begin(), x.end(), [this](double lambda) { return lambda > lambdaMax_; })) {
             Point point{};
             std::copy(x.begin(), x.end(), point.begin());
@@ -128,6 +134,9 @@ private:
             std::fill(f.begin(), f.end(), std::numeric_limits<double>::quiet_NaN());
             return true;
         }
+        Point point{};
+        std::copy(x.begin(), x.end(), point.begin());
+        lastEvaluated_ = point;
         return model_(x, f);
     }
 
@@ -161,9 +170,42 @@ private:
         a.residualFailed = FLOWCOM.IERRF != 0;
         a.status = numkit::lastStatus();
         a.rejected = rejected_;
-        a.atRoot = !a.residualFailed && atRootLevel(settings_, a.status, a.fnorm) &&
-                   subsonic(std::span(a.lambda).first(size));
+        a.atRoot = !a.residualFailed && subsonic(std::span(a.lambda).first(size)) && reachedRoot(function, n, a);
         return a;
+    }
+
+    // The residuals of a solution that is at the level of a root, or of a
+    // converged one at most ERRREL.
+    bool smallResiduals(double fnorm) const { return fnorm <= kRootResidualNorm || fnorm <= settings_.ERRREL; }
+
+    // Whether the solve ended at a solution: its residuals at the level of a
+    // root, or a converged end with a root within ERRREL of it.
+    bool reachedRoot(const numkit::SystemFunction& function, int n, const Attempt& a) {
+        if (a.fnorm <= kRootResidualNorm) return true;
+        if (a.status.type != numkit::kNoError) return false;
+        const auto size = static_cast<std::size_t>(n);
+        Point root{};
+        Point scale{};
+        double fnorm = 0.0;
+        numkit::ERSET(0, 0, 0);
+        numkit::DNEQNF(function, kPolishTolerance, n, kPolishEvaluations, std::span(a.lambda).first(size),
+                       std::span(root).first(size), fnorm, std::span(scale).first(size));
+        const bool polished = FLOWCOM.IERRF == 0 &&
+                              (numkit::lastStatus().type == numkit::kNoError || fnorm <= kRootResidualNorm);
+        FLOWCOM.IERRF = 0;
+        return polished && scaledDistance(root, a.lambda, scale, size) <= settings_.ERRREL;
+    }
+
+    // |D (end - root)| / |D root|: the relative error of the end that the
+    // solver's convergence test bounds.
+    static double scaledDistance(const Point& root, const Point& end, const Point& scale, std::size_t size) {
+        double error = 0.0;
+        double length = 0.0;
+        for (std::size_t i = 0; i < size; ++i) {
+            error += std::pow(scale[i] * (end[i] - root[i]), 2);
+            length += std::pow(scale[i] * root[i], 2);
+        }
+        return std::sqrt(error / length);
     }
 
     // Without a limiter, where friction is kept: the inlet's coefficient from
@@ -296,14 +338,15 @@ private:
         return true;
     }
 
-    // A solve that the solver did not take for converged may have ended its
-    // evaluations at another trial point: the solution's own evaluation
-    // leaves its values in FLOWCOM.
+    // The solver's last evaluation may have been a trial point beside the
+    // solution (a step it refused, a difference of its Jacobian) or the
+    // polish: the listed values are those of the model at the solution.
     SteamSolution solution(const Attempt& a) {
-        if (a.status.type != numkit::kNoError) {
+        if (lastEvaluated_ != a.lambda) {
             Point f{};
             model_(std::span(a.lambda).first(static_cast<std::size_t>(n_)),
                    std::span(f).first(static_cast<std::size_t>(n_)));
+            lastEvaluated_ = a.lambda;
         }
         return {0, a.lambda, a.fnorm};
     }
@@ -345,6 +388,7 @@ private:
     double lambdaMax_;
     std::optional<Point> rejected_;
     double largestCoefficient_ = kLargestSonicCoefficient;
+    std::optional<Point> lastEvaluated_;  // the point of the model's last evaluation
 };
 
 }  // namespace

@@ -32,11 +32,12 @@ struct SteamSolution {
 // FLOWCOM, STEAMCOM and NBLEED are set for the node's model; k is its
 // isentropic exponent, seeds the model's seeds, none where they cannot be
 // formed (the solve then begins at the line's further start). A solve counts
-// only where its residuals are at the level of a root, whatever the solver's
-// own verdict, on the subsonic branch (a sonic pipe end only where its
-// continuity asks for one); a solve that ends elsewhere goes on
-// to the line's further start. The result fields of FLOWCOM hold what the
-// last residual evaluation wrote.
+// where its residuals are at the level of a root, whatever the solver's own
+// verdict, or where the solver took it for converged and a root lies within
+// ERRREL of its end, on the subsonic branch (a sonic pipe end only where its
+// continuity asks for one); a solve that ends elsewhere goes on to the
+// line's further start. The result fields of FLOWCOM hold the model's values
+// at the solution.
 SteamSolution solveSteamOutflow(const SolverSettings& settings, bool limiter, double k,
                                 const std::optional<std::array<double, 3>>& seeds);
 

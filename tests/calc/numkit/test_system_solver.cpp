@@ -61,6 +61,24 @@ TEST(SystemSolver, SolvesKnownSystems) {
     }
 }
 
+// A linear system's Jacobian is constant: the scaling of the convergence test
+// is its column norms, whatever the start.
+TEST(SystemSolver, GivesTheScalingOfItsConvergenceTest) {
+    const SystemFunction linear = [](std::span<const double> x, std::span<double> f) {
+        f[0] = 3.0 * x[0] - 1.0;
+        f[1] = 4.0 * x[0] + 0.5 * x[1] - 2.0;
+        return true;
+    };
+    const std::vector<double> guess{5.0, -7.0};
+    std::vector<double> x(2), scale(2, NAN);
+    double fnorm = NAN;
+    DNEQNF(linear, 1e-10, 2, 100, guess, x, fnorm, scale);
+    EXPECT_EQ(lastStatus().type, kNoError);
+    EXPECT_NEAR(scale[0], 5.0, 1e-6);
+    EXPECT_NEAR(scale[1], 0.5, 1e-6);
+    EXPECT_NEAR(x[0], 1.0 / 3.0, 1e-9);
+}
+
 TEST(SystemSolver, FnormIsSumOfSquaresAtReturnedX) {
     // No solution: x0 + x1 = 1 and x0 + x1 = 3 are inconsistent; the best point leaves 1 and -1.
     const auto r = solve(

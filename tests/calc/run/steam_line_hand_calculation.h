@@ -52,7 +52,13 @@ inline double halved(const std::function<double(double)>& f, double low, double 
     return 0.5 * (low + high);
 }
 
-inline SteamRoot steamRoot(const SteamLine& line, double pamb = 0.1013e6) {
+// The stagnation state of a steam line as the model takes it: pressure
+// (Pa), temperature (K), isentropic exponent and viscosity.
+struct SteamStagnation {
+    double p0, t0, k, mu;
+};
+
+inline SteamStagnation steamStagnation(const SteamLine& line, double pamb) {
     const double p0 = line.pressure * 1e6 + pamb;
     const double tsat = waterSteamState(2, 2, p0, 0.0).tsat;
     const bool saturated = line.temperature <= tsat + 2.0;
@@ -62,10 +68,37 @@ inline SteamRoot steamRoot(const SteamLine& line, double pamb = 0.1013e6) {
     EXPECT_EQ(ierr, 0);
     const double t0 = (saturated ? tsat : line.temperature) + 273.0;
     const double mu = (saturated ? waterSteamState(2, 1, 0.0, tsat) : waterSteamState(2, 21, p0, line.temperature)).mu;
+    return {p0, t0, k, mu};
+}
+
+// The mass-flow function q of the velocity coefficient l.
+inline double massFlowFunction(double l, double k) {
+    const double tau = 1.0 - (k - 1.0) / (k + 1.0) * l * l;
+    return l * std::pow(tau * (k + 1.0) / 2.0, 1.0 / (k - 1.0));
+}
+
+// The flow rate (kg/s) into the line at the inlet's velocity coefficient.
+inline double steamFlowRate(const SteamLine& line, double lambda1, double pamb = 0.1013e6) {
+    const SteamStagnation s = steamStagnation(line, pamb);
+    const double k = s.k;
+    const double m = std::sqrt(k / kGas * std::pow(2.0 / (k + 1.0), (k + 1.0) / (k - 1.0)));
+    return m * s.p0 * line.pipe.area() * massFlowFunction(lambda1, k) / std::sqrt(s.t0);
+}
+
+// The total pressure (Pa) at the pipe end of a constant-area line from the
+// continuity of the inlet's and the pipe end's velocity coefficients.
+inline double pipeEndPressure(const SteamLine& line, double lambda1, double lambda2, double pamb = 0.1013e6) {
+    const SteamStagnation s = steamStagnation(line, pamb);
+    return s.p0 * massFlowFunction(lambda1, s.k) / massFlowFunction(lambda2, s.k);
+}
+
+inline SteamRoot steamRoot(const SteamLine& line, double pamb = 0.1013e6) {
+    const SteamStagnation stagnation = steamStagnation(line, pamb);
+    const double p0 = stagnation.p0, t0 = stagnation.t0, k = stagnation.k, mu = stagnation.mu;
 
     const double c = (k - 1.0) / (k + 1.0);
     auto tau = [&](double l) { return 1.0 - c * l * l; };
-    auto q = [&](double l) { return l * std::pow(tau(l) * (k + 1.0) / 2.0, 1.0 / (k - 1.0)); };
+    auto q = [&](double l) { return massFlowFunction(l, k); };
     auto eps = [&](double l) { return std::pow(tau(l), 1.0 / (k - 1.0)); };
     auto subsonicOfQ = [&](double target) { return halved([&](double l) { return target - q(l); }, 0.0, 1.0); };
 
@@ -104,8 +137,7 @@ inline SteamRoot steamRoot(const SteamLine& line, double pamb = 0.1013e6) {
                2.0 * k / (k + 1.0) * lambda * slenderness;
     };
     root.lambda1 = halved(mismatch, 1e-6, l2);
-    const double m = std::sqrt(k / kGas * std::pow(2.0 / (k + 1.0), (k + 1.0) / (k - 1.0)));
-    root.flowRate = m * p0 * pipeArea * q(root.lambda1) / std::sqrt(t0);
+    root.flowRate = steamFlowRate(line, root.lambda1, pamb);
     return root;
 }
 

@@ -27,12 +27,13 @@ struct StageOutcome {
     std::vector<std::string> listing, errors;
 };
 
-// Runs the corrections and the outflow stage of one node with the run's
-// default solver settings, as the run frame does.
-StageOutcome runNode(const run::NodeInput& input) {
+// Runs the corrections and the outflow stage of one node as the run frame
+// does, with the run's default solver settings unless others are given.
+StageOutcome runNode(const run::NodeInput& input, const run::SolverSettings& settings = {}) {
     StageHarness harness;
     run::RunContext run(1);
     run.input[0] = input;
+    run.settings = settings;
     StageOutcome out;
     EXPECT_EQ(run::correctInputs(run), 0);
     out.code = run::runOutflowStage(run, 0);
@@ -42,6 +43,15 @@ StageOutcome runNode(const run::NodeInput& input) {
     out.listing = harness.listing();
     out.errors = harness.errors();
     return out;
+}
+
+// The node with the pipe's dimensions and bends.
+run::NodeInput onPipe(run::NodeInput n, const Pipe& pipe) {
+    n.DIAM_EXT = pipe.diameter;
+    n.WALL_TH = pipe.wall;
+    n.LENGTH = pipe.length;
+    n.N_BEND = pipe.bends;
+    return n;
 }
 
 // A limited circumferential break with a flow limiter, as in the input file.
@@ -348,6 +358,139 @@ TEST(SteamStalledSolves, AStallAtTheRootListsTheRootsFlow) {
     const SteamRoot root = steamRoot({pipe, 4.0, 300.0, pipe.area() / kMm2, 0.0, 1});
     EXPECT_NEAR(out.row.LAM[0], root.lambda1, 1e-8);
     EXPECT_NEAR(out.row.G, root.flowRate, 1e-6 * root.flowRate);
+}
+
+// Short lines whose small opening leaves the pipe end nearly at the inlet's
+// coefficient: the friction balance is the difference of two nearly equal
+// terms, so that the solver's converged end, some 3e-8 from the root, has
+// squared residuals of 2e-4 to 0.3. Each runs at that end, the root's flow.
+TEST(SteamSmallOpenings, ShortLinesRunAtTheEndNextToTheirRoot) {
+    struct Case {
+        const char* name;
+        double pamb;  // MPa
+        Pipe pipe;
+        double pressure, temperature;  // MPa above ambient, degC
+        const char* rupType;
+        double area, gap;  // mm2, mm
+        double quotedFlowRate;  // kg/s, as listed
+    };
+    const Case cases[] = {
+        {"S0120", 0.1013, {375.3370186, 5.602290546, 796.7539293, 0}, 3.513916463, 456.9837154, "CR", 383.2931649, 0,
+         1.59},
+        {"R00915", 0.1013, {276.5668792, 4.704959225, 507.1498553, 2}, 0.7205285085, 172.5990688, "CR", 314.2406517, 0,
+         0.381},
+        {"G0119", 0.1013, {1182.156468, 66.34195533, 2437.208393, 0}, 10.50898984, 521.7883147, "BC_LIM", 0, 1.04706182,
+         40.3},
+        {"R01403", 0.1013, {535.5553195, 53.9309161, 3162.521597, 3}, 0.2583152219, 600, "BL", 490.5515496, 0, 0.184},
+        {"R01942", 0.1013, {992.0296711, 39.10161253, 1108.802457, 0}, 0.5137418136, 161.0883029, "CR", 7771.032026, 0,
+         7.16},
+        {"R02117", 0.4476527759, {513.3252126, 5.770045765, 4682.7365, 1}, 10.07888226, 503.9953543, "CR", 723.8307782,
+         0, 8.47},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run::NodeInput n =
+            onPipe(node(c.name, "ST", c.pressure, c.temperature, c.rupType, c.area, "NO", 0.0, c.gap), c.pipe);
+        n.PAMB = c.pamb;
+        const StageOutcome out = runNode(n);
+        ASSERT_EQ(out.code, 0) << (out.errors.empty() ? "" : out.errors.back());
+        EXPECT_TRUE(out.errors.empty());
+        const double area = c.gap > 0.0 ? kPi * (c.pipe.diameter - 2.0 * c.pipe.wall) * c.gap : c.area;
+        const SteamLine line{c.pipe, c.pressure, c.temperature, area, 0.0, 1};
+        const SteamRoot root = steamRoot(line, c.pamb * 1e6);
+        ASSERT_TRUE(root.hasRoot);
+        EXPECT_NEAR(out.row.G, root.flowRate, 1e-6 * root.flowRate);
+        EXPECT_NEAR(out.row.LAM[0], root.lambda1, 1e-6 * root.lambda1);
+        EXPECT_NEAR(out.row.LAM[1], root.lambda2, 1e-6 * root.lambda2);
+        EXPECT_NEAR(out.row.G, c.quotedFlowRate, 0.005 * c.quotedFlowRate);
+        EXPECT_NEAR(out.row.G, steamFlowRate(line, out.row.LAM[0], c.pamb * 1e6), 1e-9 * out.row.G);
+    }
+}
+
+// With a loose ERRREL the solver takes its seeds, far from the root, for
+// converged, and its last evaluation was a trial point: a code of 0 only
+// where the end lies within that tolerance of a root, and the listed flow
+// and pressures are the model's at the listed coefficients.
+TEST(SteamLooseTolerance, ACodeZeroListsTheModelNearARootWithinTheTolerance) {
+    struct Case {
+        const char* why;
+        LimiterRecord limiter;  // a limiter line, or a full-bore line where its pipe.diameter is 0
+        Pipe pipe;
+        double pressure, temperature;
+        const char* rupType;
+    };
+    const Case cases[] = {
+        {"converged at the seeds, G of a trial point 0.656E-07",
+         {"", {219, 10, 502067, 0}, 0.891, 271.7, 19085.3, 43.01, "SS", 8.82}, {}, 0, 0, ""},
+        {"converged at the seeds, 5.47E-08",
+         {"", {57, 3.5, 63895, 5}, 13.921, 337.3, 1358, 8.16, "SS", 8.45}, {}, 0, 0, ""},
+        {"converged at the seeds, 6.53E-08",
+         {"", {108, 5, 911884, 20}, 4.241, 343.8, 3363.6, 15.52, "SS", 4.41}, {}, 0, 0, ""},
+        {"converged at the seeds, 0.460 at a root of 0.180", {}, {57, 3, 330000, 0}, 0.4, 200, "BL"},
+        {"converged at the seeds, 96 % above the root: within 1, not within 0.7", {},
+         {17.78011721, 1.872889098, 37949.59645, 1}, 18.33244908, 386.6514469, "BC_UNLIM"},
+    };
+    for (const double errrel : {0.7, 1.0}) {
+        run::SolverSettings settings;
+        settings.ERRREL = errrel;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.why) + ", ERRREL " + std::to_string(errrel));
+            const bool limiter = c.limiter.pipe.diameter > 0.0;
+            const run::NodeInput n = limiter ? inputOf(c.limiter)
+                                             : onPipe(node("T", "ST", c.pressure, c.temperature, c.rupType, 0.0), c.pipe);
+            const StageOutcome out = runNode(n, settings);
+            ASSERT_EQ(out.code, 0) << (out.errors.empty() ? "" : out.errors.back());
+            const SteamLine line =
+                limiter ? lineOf(c.limiter)
+                        : SteamLine{c.pipe, c.pressure, c.temperature, c.pipe.area() / kMm2, 0.0, 1};
+            const SteamRoot root = steamRoot(line);
+            EXPECT_NEAR(out.row.LAM[0], root.lambda1, errrel * root.lambda1);
+            EXPECT_NEAR(out.row.G, root.flowRate, errrel * root.flowRate);
+            EXPECT_NEAR(out.row.G, steamFlowRate(line, out.row.LAM[0]), 1e-9 * out.row.G);
+            const double pipeEnd = pipeEndPressure(line, out.row.LAM[0], out.row.LAM[1]);
+            EXPECT_NEAR(out.row.PRES2, pipeEnd, 1e-9 * pipeEnd);
+        }
+    }
+}
+
+// Full-bore lines whose solve converged beside the double root of the exit,
+// after a last evaluation at a trial point of another pipe-end coefficient:
+// the listed pipe-end pressure is the model's at the listed coefficients.
+TEST(SteamStalledSolves, AConvergedEndListsThePipeEndOfItsCoefficients) {
+    struct Case {
+        const char* name;
+        Pipe pipe;
+        double pressure, temperature;
+        const char* rupType;
+    };
+    const Case cases[] = {
+        {"R01052", {341.1318137, 8.961559078, 5244.048118, 6}, 1.910983243, 299.895907, "BC_UNLIM"},
+        {"R01463", {192.9949269, 13.26539105, 5575.96192, 16}, 0.3435303214, 323.8261347, "BL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const StageOutcome out = runNode(onPipe(node(c.name, "ST", c.pressure, c.temperature, c.rupType, 0.0), c.pipe));
+        ASSERT_EQ(out.code, 0) << (out.errors.empty() ? "" : out.errors.back());
+        const SteamLine line{c.pipe, c.pressure, c.temperature, c.pipe.area() / kMm2, 0.0, 1};
+        EXPECT_NEAR(out.row.G, steamFlowRate(line, out.row.LAM[0]), 1e-9 * out.row.G);
+        const double pipeEnd = pipeEndPressure(line, out.row.LAM[0], out.row.LAM[1]);
+        EXPECT_NEAR(out.row.PRES2, pipeEnd, 1e-9 * pipeEnd);
+        EXPECT_NEAR(out.row.G, steamRoot(line).flowRate, 1e-5 * out.row.G);
+    }
+}
+
+// Lines of one pressure, one after the other in the same thread, superheated
+// to different temperatures and saturated: each node's flow is that of its
+// own stagnation state.
+TEST(SteamStagnationStates, EachNodeRunsWithItsOwnState) {
+    const Pipe pipe{159, 8, 20000, 2};
+    for (const double temperature : {450.0, 300.0, 250.0, 450.0, 250.0}) {
+        SCOPED_TRACE(temperature);
+        const StageOutcome out = runNode(onPipe(node("E", "ST", 7.0, temperature, "BL", 0.0), pipe));
+        ASSERT_EQ(out.code, 0) << (out.errors.empty() ? "" : out.errors.back());
+        const SteamRoot root = steamRoot({pipe, 7.0, temperature, pipe.area() / kMm2, 0.0, 1});
+        EXPECT_NEAR(out.row.G, root.flowRate, 1e-6 * root.flowRate);
+    }
 }
 
 }  // namespace
