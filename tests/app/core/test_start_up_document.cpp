@@ -284,14 +284,21 @@ TEST_F(StartUpDocumentTest, ADamagedProjectLeavesAnEmptyUntitledProject)
         const QString name = QStringLiteral("version%1.halvoprj").arg(misspeltVersions.size());
         misspeltVersions.emplace_back(fileWith(spelt, name), spelt);
     }
-    // Not one document: a second project after the first, a version given twice.
+    // Not one well-formed document: a second project after the first, one
+    // behind a NUL, a version given twice, a name made of an internal entity.
     std::vector<std::pair<QString, QByteArray>> notOneDocument;
-    notOneDocument.emplace_back(fileWith(whole + whole.mid(whole.indexOf("<project")), QStringLiteral("two.halvoprj")),
-                                whole + whole.mid(whole.indexOf("<project")));
+    const QByteArray secondProject = whole.mid(whole.indexOf("<project"));
     QByteArray twoVersions = whole;
     twoVersions.replace("version=\"1\">", "version=\"1\" version=\"0\">");
+    QByteArray entityName = whole;
+    entityName.replace("<?xml version=\"1.0\"?>\n", "<?xml version=\"1.0\"?>\n<!DOCTYPE project [<!ENTITY e \"SATST\">]>\n");
+    entityName.replace("node_id=\"SATST\"", "node_id=\"&e;\"");
     ASSERT_NE(twoVersions, whole);
-    notOneDocument.emplace_back(fileWith(twoVersions, QStringLiteral("versions.halvoprj")), twoVersions);
+    ASSERT_TRUE(entityName.contains("&e;") && entityName.contains("<!ENTITY"));
+    for (const QByteArray& bytes : {whole + secondProject, whole + QByteArray("\n\0\n", 3) + secondProject, twoVersions,
+                                    entityName})
+        notOneDocument.emplace_back(fileWith(bytes, QStringLiteral("document%1.halvoprj").arg(notOneDocument.size())),
+                                    bytes);
     QStringList damaged{truncated, notXml, missing, misspeltNumber};
     for (const auto& [path, bytes] : misspeltVersions)
         damaged << path;
