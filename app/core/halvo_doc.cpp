@@ -165,11 +165,17 @@ bool CHalvoDoc::OnFileSave()
 {
     if (m_projectPath.isEmpty())
         return OnFileSaveAs();
+    return saveTo(m_projectPath);
+}
+
+bool CHalvoDoc::saveTo(const QString& path)
+{
     // A project whose last node went is written as an empty project, as it is shown.
     CNodes empty;
     CNodes& nodes = m_nodes ? *m_nodes : empty;
-    if (!nodes.save(m_projectPath))
+    if (!nodes.save(path))
         return false;
+    m_projectPath = path;
     setModifiedFlag(false);
     addToRecentFiles(m_projectPath);
     updateTitle();
@@ -182,8 +188,7 @@ bool CHalvoDoc::OnFileSaveAs()
         fileDialogs().saveFile(LoadResString(stringid::kProjectFileFilter), kProjectSuffix, true);
     if (!choice)
         return false;
-    m_projectPath = absoluteCleanPath(choice->path);
-    return OnFileSave();
+    return saveTo(absoluteCleanPath(choice->path));
 }
 
 bool CHalvoDoc::SaveModified()

@@ -81,7 +81,8 @@ public:
     void OnFileOpen();
     // Saves to the project file (Save As without one); true when saved.
     bool OnFileSave();
-    // Saves under a name the user chooses; true when saved.
+    // Saves under a name the user chooses; true when saved. A failed save
+    // leaves the project under the name it had.
     bool OnFileSaveAs();
     // Before the project is closed or replaced: asks whether to save a
     // modified project. True when the project may go (saved, not modified, or
@@ -141,6 +142,8 @@ signals:
     void titleChanged(const QString& title);
 
 private:
+    // Writes the project to `path`; once written, it is the project's file.
+    bool saveTo(const QString& path);
     void setTitle(const QString& title);
     void addToRecentFiles(const QString& path);
     // Sets the flag, lets the views update and calls `act` on every view of
