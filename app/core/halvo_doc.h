@@ -117,10 +117,14 @@ public:
     bool open_HALVOPRJ_File(const QString& path);
     // Appends the nodes of a plain-text input file; on failure shows 61529
     // with the path and keeps the list as it was. Marks the project modified.
-    bool importData(const QString& path);
+    // With `moreFollows`, tells whether more than blank lines follows the
+    // records taken in (CNodes::importFromTextFile).
+    bool importData(const QString& path, bool* moreFollows = nullptr);
     // A hand-over record of another instance (or of the command line): kinds 1
-    // and 2 import the record's file, kind 2 deletes it once it was imported;
-    // every record makes the views update. A null record does nothing.
+    // and 2 import the record's file, kind 2 deletes it once it was imported
+    // and nothing but blank lines follows its records, and otherwise keeps it
+    // with a message that says so; every record makes the views update. A
+    // null record does nothing.
     void insertCopyDataItem(const CopyDataParameters* record);
 
     // The project file named at start-up, opened once the main window is up.
