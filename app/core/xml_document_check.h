@@ -19,7 +19,8 @@ namespace halvo::core {
 inline constexpr int kMostAttributesOfAnElement = 64;
 
 // True when `bytes` are one well-formed XML document without a document
-// type declaration and no element of `parsed`, pugixml's reading of the same
+// type declaration, in an encoding that pugixml reads alike (a Unicode form
+// or Latin-1), and no element of `parsed`, pugixml's reading of the same
 // bytes, has more than kMostAttributesOfAnElement attributes. A document type
 // is refused rather than applied: its entities and attribute defaults would
 // give values that pugixml does not see.

@@ -340,6 +340,46 @@ TEST_F(ProjectFile, AFileThatIsNotOneWellFormedDocumentFailsTheLoad) {
     EXPECT_EQ(escaped.node(0)->node_id, QStringLiteral("<AB&"));
 }
 
+// A file loads in an encoding that pugixml decodes as an XML reader does: the
+// Unicode forms and Latin-1. One declared in a code page would load with its
+// names changed (pugixml takes it for UTF-8), and is refused.
+TEST_F(ProjectFile, AFileLoadsOnlyInAnEncodingReadAsDeclared) {
+    const QString whole = QString::fromUtf8(test::readBytes(QStringLiteral(HALVO_SOURCE_DIR "/examples/sample.halvoprj")));
+    const QString named = QString(whole).replace(QStringLiteral("node_id=\"SATST\""), QStringLiteral("node_id=\"S\u00C0T\""));
+    const auto declared = [&named](const char* encoding) {
+        return QString(named).replace(QStringLiteral("<?xml version=\"1.0\"?>"),
+                                      QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>").arg(QLatin1String(encoding)));
+    };
+    const auto utf16 = [](const QString& text) {
+        QByteArray bytes("\xFF\xFE", 2);
+        return bytes + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    };
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"UTF-8 without a declared encoding", named.toUtf8(), true},
+        {"UTF-8 declared", declared("utf-8").toUtf8(), true},
+        {"UTF-16 with its byte order mark", utf16(declared("UTF-16")), true},
+        {"Latin-1 declared", declared("ISO-8859-1").toLatin1(), true},
+        {"Latin-1 declared by its short name", declared("latin1").toLatin1(), true},
+        {"windows-1251 declared", declared("windows-1251").toLatin1(), false},
+        {"KOI8-R declared", declared("KOI8-R").toLatin1(), false},
+        {"Latin-1 bytes in a file without a declared encoding", named.toLatin1(), false},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(test::writeBytes(path("encoded.halvoprj"), c.bytes)) << c.name;
+        CNodes nodes;
+        EXPECT_EQ(nodes.load(path("encoded.halvoprj")), c.loads) << c.name;
+        ASSERT_EQ(nodes.size(), c.loads ? 7 : 0) << c.name;
+        if (c.loads) {
+            EXPECT_EQ(nodes.node(0)->node_id, QStringLiteral("S\u00C0T")) << c.name;
+        }
+    }
+}
+
 // The sample project with the first occurrence of `field` given `text` as its value.
 QByteArray sampleWithField(const QByteArray& opening, const QByteArray& closing, const QByteArray& text) {
     QByteArray bytes = test::readBytes(QStringLiteral(HALVO_SOURCE_DIR "/examples/sample.halvoprj"));
