@@ -396,14 +396,20 @@ struct NumberField {
 };
 
 // A number field that is not wholly a number of its kind fails the load
-// instead of reading as another number ("5e1" bends as 5, "0x145" as 325).
+// instead of reading as another number ("5e1" bends as 5, "0x145" as 325); so
+// does a field whose text a comment, a CDATA section, a processing
+// instruction or an element splits, which pugixml reads as its first piece.
 TEST_F(ProjectFile, ANumberFieldThatIsNotWhollyANumberFailsTheLoad) {
     const NumberField fields[] = {
         {"<number_of_bends>", "</number_of_bends>",
          {"5e1", "50.9", "0x32", "5 0", "five", "", "2147483648", "5-"}},
         {"<external_diameter>", "</external_diameter>",
-         {"0x145", "325abc", "3,25", "1e400", ".", "e5", "5e", "infinity", "0x1p8", "", "- 325", "325 1"}},
+         {"0x145", "325abc", "3,25", "1e400", ".", "e5", "5e", "infinity", "0x1p8", "", "- 325", "325 1",
+          "3<!-- split -->25", "3<![CDATA[2]]>5", "3<?split?>25", "3<b/>25", "<b>325</b>"}},
         {"<temperature>", "</temperature>", {"20C", "2O"}},
+        {"<abscissa>", "</abscissa>", {"0.000000 <!-- split -->0.100000"}},
+        {"<use_default>", "</use_default>", {"t<!-- split -->rue"}},
+        {"<jet_bleed>", "</jet_bleed>", {"S<!-- split -->S"}},
         {"<thrust_force>", "</thrust_force>", {"1.5.0", "--1"}},
         {"state=\"", "\"", {"1.0", "true", "0x1"}},
         {"style=\"", "\"", {"-1", "512.0", "0x200", "4294967296"}},
@@ -434,6 +440,10 @@ TEST_F(ProjectFile, NumberFieldsReadEveryDecimalSpellingWithBlanksAround) {
          [](const CNode& n) { EXPECT_EQ(n.external_diameter, 325.0); }},
         {"<external_diameter>", "</external_diameter>", "-3.25E+02",
          [](const CNode& n) { EXPECT_EQ(n.external_diameter, -325.0); }},
+        {"<external_diameter>", "</external_diameter>", "<![CDATA[325]]>",
+         [](const CNode& n) { EXPECT_EQ(n.external_diameter, 325.0); }},
+        {"<external_diameter>", "</external_diameter>", "<!-- before -->325<?after?>",
+         [](const CNode& n) { EXPECT_EQ(n.external_diameter, 325.0); }},
         {"<external_diameter>", "</external_diameter>", "4.9406564584124654e-324",
          [](const CNode& n) { EXPECT_EQ(n.external_diameter, 4.9406564584124654e-324); }},
         {"<thrust_force>", "</thrust_force>", "-inf",
