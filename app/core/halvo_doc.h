@@ -117,7 +117,7 @@ public:
     bool open_HALVOPRJ_File(const QString& path);
     // Appends the nodes of a plain-text input file; on failure shows 61529
     // with the path and keeps the list as it was. Marks the project modified.
-    // With `moreFollows`, tells whether more than blank lines follows the
+    // With `moreFollows`, tells whether lines that are not blank follow the
     // records taken in (CNodes::importFromTextFile).
     bool importData(const QString& path, bool* moreFollows = nullptr);
     // A hand-over record of another instance (or of the command line): kinds 1

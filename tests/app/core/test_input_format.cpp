@@ -186,7 +186,7 @@ struct ImportCase {
 };
 
 // The records the count announces are taken in, all or none; what follows
-// them is not read as records, and is reported when it is more than blank
+// them is not read as records, and is reported when it holds more than blank
 // lines, so that an import that deletes its file can keep it.
 TEST_F(InputFormat, ImportCases) {
     const std::string r1 = "N1 0.1013 630 25 10000 2 ST 10 300 BC_UNLIM 0 NO 0 0 0 0\r\n";

@@ -161,8 +161,8 @@ TEST_F(StartUpDocumentTest, AnImportAndDeleteKeepsAFileItDidNotTakeInWhole)
             EXPECT_EQ(notifier.messages[0].icon, MessageIcon::Error);
         } else {
             EXPECT_EQ(notifier.messages[0].text,
-                      QStringLiteral("The nodes that the file announces were imported. More than blank lines follows "
-                                     "them, so the file was not deleted:\n")
+                      QStringLiteral("The nodes that the file announces were imported. Lines that are not blank "
+                                     "follow them, so the file was not deleted:\n")
                           + input);
             EXPECT_EQ(notifier.messages[0].icon, MessageIcon::Warning);
         }
