@@ -2,11 +2,14 @@
 // is under 100 ms for each. The loads of projects of 10,000 and 100,000 such
 // nodes (35 and 360 MB) report their time and memory per node: the cost of
 // loading grows in proportion to the nodes, and the memory stays near what
-// the file and the nodes themselves hold.
+// the file and the nodes themselves hold. The loads of files with many
+// attributes report their time per attribute, which stays the same whatever
+// their number: on one element (refused at the bound) or on many elements.
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QFileInfo>
 #include <chrono>
@@ -16,6 +19,7 @@
 #include <sys/resource.h>
 
 #include "app/core/nodes.h"
+#include "app/core/xml_document_check.h"
 
 namespace {
 
@@ -74,6 +78,54 @@ void BM_LoadProject(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadProject)->Unit(benchmark::kMillisecond);
+
+// Writes a project of `elements` nodes, each with `attributes` attributes,
+// or one root with `attributes` attributes when `elements` is 0.
+bool writeAttributeFile(const QString& path, int elements, int attributes) {
+    const auto attributeList = [](int count) {
+        QByteArray list;
+        for (int i = 0; i < count; ++i) list += " a" + QByteArray::number(i) + "=\"" + QByteArray::number(i) + "\"";
+        return list;
+    };
+    QByteArray bytes = "<?xml version=\"1.0\"?>\n<project version=\"1\"" + (elements == 0 ? attributeList(attributes) : "") +
+                       "><environment><temperature>20</temperature></environment>\n";
+    const QByteArray node = "<node" + attributeList(attributes) +
+                            "><results><jet_thrust/><jet_impact/></results></node>\n";
+    for (int i = 0; i < elements; ++i) bytes += node;
+    bytes += "</project>\n";
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+void loadAttributeFile(benchmark::State& state, int elements, int attributes, bool loads) {
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("attributes.halvoprj"));
+    if (!writeAttributeFile(path, elements, attributes)) {
+        state.SkipWithError("write failed");
+        return;
+    }
+    for (auto _ : state) {
+        CNodes nodes;
+        if (nodes.load(path) != loads || nodes.size() != (loads ? elements : 0)) state.SkipWithError("unexpected load");
+        benchmark::DoNotOptimize(nodes);
+    }
+    const int total = std::max(elements, 1) * attributes;
+    state.counters["file_KB"] = static_cast<double>(QFileInfo(path).size()) / 1e3;
+    state.counters["time_per_attribute"] = benchmark::Counter(
+        static_cast<double>(total), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// One root with state.range(0) attributes: refused at the bound.
+void BM_LoadRootWithManyAttributes(benchmark::State& state) {
+    loadAttributeFile(state, 0, static_cast<int>(state.range(0)), false);
+}
+BENCHMARK(BM_LoadRootWithManyAttributes)->Arg(10000)->Arg(20000)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond);
+
+// state.range(0) nodes with as many attributes as an element may carry: loads.
+void BM_LoadNodesWithTheMostAttributes(benchmark::State& state) {
+    loadAttributeFile(state, static_cast<int>(state.range(0)), kMostAttributesOfAnElement, true);
+}
+BENCHMARK(BM_LoadNodesWithTheMostAttributes)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 std::size_t allocatedBytes() {
     const struct mallinfo2 info = mallinfo2();

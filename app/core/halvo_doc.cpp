@@ -165,11 +165,17 @@ bool CHalvoDoc::OnFileSave()
 {
     if (m_projectPath.isEmpty())
         return OnFileSaveAs();
+    return saveTo(m_projectPath);
+}
+
+bool CHalvoDoc::saveTo(const QString& path)
+{
     // A project whose last node went is written as an empty project, as it is shown.
     CNodes empty;
     CNodes& nodes = m_nodes ? *m_nodes : empty;
-    if (!nodes.save(m_projectPath))
+    if (!nodes.save(path))
         return false;
+    m_projectPath = path;
     setModifiedFlag(false);
     addToRecentFiles(m_projectPath);
     updateTitle();
@@ -182,8 +188,7 @@ bool CHalvoDoc::OnFileSaveAs()
         fileDialogs().saveFile(LoadResString(stringid::kProjectFileFilter), kProjectSuffix, true);
     if (!choice)
         return false;
-    m_projectPath = absoluteCleanPath(choice->path);
-    return OnFileSave();
+    return saveTo(absoluteCleanPath(choice->path));
 }
 
 bool CHalvoDoc::SaveModified()
@@ -271,11 +276,11 @@ bool CHalvoDoc::open_HALVOPRJ_File(const QString& path)
     return loaded;
 }
 
-bool CHalvoDoc::importData(const QString& path)
+bool CHalvoDoc::importData(const QString& path, bool* moreFollows)
 {
     if (!m_nodes)
         m_nodes = std::make_shared<CNodes>();
-    const bool imported = m_nodes->importFromTextFile(path);
+    const bool imported = m_nodes->importFromTextFile(path, moreFollows);
     if (imported)
         refreshAllViews();
     else
@@ -289,9 +294,16 @@ void CHalvoDoc::insertCopyDataItem(const CopyDataParameters* record)
     if (!record)
         return;
     if (record->ObjectType == CopyDataParameters::Import || record->ObjectType == CopyDataParameters::ImportAndDelete) {
-        // The file is deleted only when its nodes reached the project.
-        if (importData(record->path) && record->ObjectType == CopyDataParameters::ImportAndDelete)
-            QFile::remove(record->path);
+        // The file is deleted only when its nodes reached the project and
+        // nothing but blank lines follows them, which would go unread.
+        bool moreFollows = false;
+        if (importData(record->path, &moreFollows) && record->ObjectType == CopyDataParameters::ImportAndDelete) {
+            if (moreFollows)
+                showMessage(formatResString(stringid::kImportFileKept, record->path), applicationTitle(),
+                            MessageIcon::Warning);
+            else
+                QFile::remove(record->path);
+        }
     }
     updateAllViews();
 }

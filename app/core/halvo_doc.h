@@ -81,7 +81,8 @@ public:
     void OnFileOpen();
     // Saves to the project file (Save As without one); true when saved.
     bool OnFileSave();
-    // Saves under a name the user chooses; true when saved.
+    // Saves under a name the user chooses; true when saved. A failed save
+    // leaves the project under the name it had.
     bool OnFileSaveAs();
     // Before the project is closed or replaced: asks whether to save a
     // modified project. True when the project may go (saved, not modified, or
@@ -116,10 +117,14 @@ public:
     bool open_HALVOPRJ_File(const QString& path);
     // Appends the nodes of a plain-text input file; on failure shows 61529
     // with the path and keeps the list as it was. Marks the project modified.
-    bool importData(const QString& path);
+    // With `moreFollows`, tells whether lines that are not blank follow the
+    // records taken in (CNodes::importFromTextFile).
+    bool importData(const QString& path, bool* moreFollows = nullptr);
     // A hand-over record of another instance (or of the command line): kinds 1
-    // and 2 import the record's file, kind 2 deletes it once it was imported;
-    // every record makes the views update. A null record does nothing.
+    // and 2 import the record's file, kind 2 deletes it once it was imported
+    // and nothing but blank lines follows its records, and otherwise keeps it
+    // with a message that says so; every record makes the views update. A
+    // null record does nothing.
     void insertCopyDataItem(const CopyDataParameters* record);
 
     // The project file named at start-up, opened once the main window is up.
@@ -141,6 +146,8 @@ signals:
     void titleChanged(const QString& title);
 
 private:
+    // Writes the project to `path`; once written, it is the project's file.
+    bool saveTo(const QString& path);
     void setTitle(const QString& title);
     void addToRecentFiles(const QString& path);
     // Sets the flag, lets the views update and calls `act` on every view of

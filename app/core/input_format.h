@@ -6,8 +6,8 @@
 namespace halvo::core {
 
 // True when the file is in the older layout: at least three lines, the
-// second of which (tabs as four blanks, trimmed) holds no blank. False also
-// for anything that is not a regular file.
+// second of which (tabs as four blanks, trimmed) is one item: not empty and
+// without a blank. False also for anything that is not a regular file.
 bool isOldFormat(const QString& path);
 
 // What an import reads at most: lines of up to 4,096 bytes with their line
@@ -18,7 +18,8 @@ bool isOldFormat(const QString& path);
 // file of the program's own records at most 16 MB.
 inline constexpr qint64 kMaxImportLineBytes = 4096;
 inline constexpr long kMaxImportRecords = 100000;
-// After the records only blank lines may follow, up to this many.
+// The blank lines after the records that an import looks at to tell that
+// nothing else follows them; more count as something else.
 inline constexpr long kMaxBlankLinesAfterRecords = 1000;
 
 // The longest text item the importer reads back; a longer node name would not

@@ -1,5 +1,7 @@
 // A node's element of the project file.
 
+#include <string_view>
+
 #include "app/core/node.h"
 #include "app/core/project_xml_values.h"
 
@@ -11,6 +13,12 @@ using projectxml::NumberFieldReader;
 
 QString attributeText(pugi::xml_node element, const char* name) {
     return QString::fromUtf8(element.attribute(name).value());
+}
+
+// A flag's text read as pugixml reads one: true when it starts with one of
+// "1tTyY" ("true" as the program writes it).
+bool isTrueText(std::string_view text) {
+    return !text.empty() && std::string_view("1tTyY").find(text.front()) != std::string_view::npos;
 }
 
 }  // namespace
@@ -80,13 +88,14 @@ bool CNode::load(pugi::xml_node node) {
     const pugi::xml_node rupture = node.child("rupture");
     rupture_type = string2RuptureType(attributeText(rupture, "type"));
     area = fields.childReal(rupture, "area");
-    use_default = rupture.child("use_default").text().as_bool(false);
+    use_default = isTrueText(fields.childText(rupture, "use_default"));
 
     const pugi::xml_node limiter = node.child("flow_limiter");
     flow_limiter = string2FlowLimiter(attributeText(limiter, "enable"));
     outflow_area = fields.childReal(limiter, "outflow_area");
     pipe_ends_gap = fields.childReal(limiter, "pipe_ends_gap");
-    jet_bleed = string2BleedLimiter(QString::fromUtf8(limiter.child("jet_bleed").text().get()));
+    const std::string_view bleed = fields.childText(limiter, "jet_bleed");
+    jet_bleed = string2BleedLimiter(QString::fromUtf8(bleed.data(), static_cast<qsizetype>(bleed.size())));
     if (!(pipe_ends_gap > 1e-6 && rupture_type == EnRuptureType::BC_LIM)) pipe_ends_gap = 0.0;
 
     distance_to_target = fields.childReal(node.child("jet_impact"), "distance_to_target");

@@ -44,19 +44,24 @@ public:
     // file as it was.
     bool exportToTextFile(const QString& path) const;
     bool exportToTextFile(const QString& path, AtomicFileWriter& writer) const;
-    // Appends the nodes of a file in the current or the older layout: all of
-    // its records or none. A file whose records and count disagree fails; on
-    // failure the list is as before (the environment temperature may change).
-    bool importFromTextFile(const QString& path);
+    // Appends the nodes of a file in the current or the older layout: the
+    // records its count announces, all of them or none. A file with fewer
+    // records than its count fails; on failure the list is as before (the
+    // environment temperature may change). Lines after the announced records
+    // are not read as records; with `moreFollows`, a successful import tells
+    // whether anything but a few blank lines follows them (also a line that
+    // cannot be read).
+    bool importFromTextFile(const QString& path, bool* moreFollows = nullptr);
 
     // Reads a results file into the nodes, in order, and keeps its text with
     // those of the listing and jet profile files beside it.
     bool loadResults(const QString& resPath);
     void readOtherResultFiles(const QString& resPath);
 
-    // The project file. load gives false for a file that is not one XML
-    // document with a single root; save writes atomically and keeps a backup
-    // after a failure.
+    // The project file. load gives false for a file that is not one
+    // well-formed XML document as isOneWellFormedDocument checks it, or whose
+    // values do not read as the file's own; save writes atomically and keeps
+    // a backup after a failure.
     bool load(const QString& path);
     bool save(const QString& path);
     bool save(const QString& path, AtomicFileWriter& writer);

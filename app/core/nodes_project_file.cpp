@@ -1,7 +1,6 @@
 // The project file of a node list.
 
 #include <exception>
-#include <string_view>
 #include <QFile>
 
 #include "app/core/message_notifier.h"
@@ -10,6 +9,7 @@
 #include "app/core/project_xml_values.h"
 #include "app/core/regular_file.h"
 #include "app/core/string_resources.h"
+#include "app/core/xml_document_check.h"
 
 namespace halvo::core {
 namespace {
@@ -53,36 +53,6 @@ bool writeDocument(const pugi::xml_document& document, const QString& path, Atom
     return true;
 }
 
-// Walks the tree until an element names an attribute twice. The walk is
-// pugixml's own, which takes no stack for deeply nested files.
-class UniqueAttributesWalker final : public pugi::xml_tree_walker {
-public:
-    bool for_each(pugi::xml_node& node) override {
-        for (pugi::xml_attribute attribute : node.attributes())
-            for (pugi::xml_attribute later = attribute.next_attribute(); later; later = later.next_attribute())
-                if (std::string_view(attribute.name()) == later.name()) return false;
-        return true;
-    }
-};
-
-// True when the parsed text is one well-formed document: a single element at
-// its top, no text beside it, and no element with an attribute given twice.
-// pugixml takes several top-level elements and duplicate attributes, and
-// drops text outside the root unless it parses a fragment; a file with a
-// second project, or nodes after the end of the first, would otherwise open
-// as its first part and the next save would make that part the file.
-bool isOneDocument(pugi::xml_document& document) {
-    int elements = 0;
-    for (pugi::xml_node child : document.children()) {
-        if (child.type() == pugi::node_element)
-            ++elements;
-        else if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-            return false;
-    }
-    UniqueAttributesWalker uniqueAttributes;
-    return elements == 1 && document.traverse(uniqueAttributes);
-}
-
 }  // namespace
 
 bool CNodes::save(const QString& path) {
@@ -122,21 +92,23 @@ bool CNodes::load(const QString& path) {
         // next save erase it.
         QFile file;
         if (!openRegularFile(file, path)) return false;
-        // Read into a buffer of the file's own size: readAll would grow one.
-        const qint64 size = file.size();
-        QByteArray content(size, Qt::Uninitialized);
-        if (file.read(content.data(), size) != size) return false;
-        file.close();
-        // Parsed in place: the element texts stay in the file's own bytes. An
-        // element's leading text is kept in the element itself rather than in
-        // a child of its own, which nearly halves the tree; text() reads the
-        // same either way. Parsed as a fragment, so that text outside the
-        // root is kept for the check that there is none.
         pugi::xml_document document;
-        const pugi::xml_parse_result parsed = document.load_buffer_inplace(
-            content.data(), static_cast<size_t>(content.size()),
-            pugi::parse_default | pugi::parse_embed_pcdata | pugi::parse_fragment, pugi::encoding_auto);
-        if (!parsed || !isOneDocument(document)) return false;
+        {
+            // Read into a buffer of the file's own size: readAll would grow one.
+            const qint64 size = file.size();
+            QByteArray content(size, Qt::Uninitialized);
+            if (file.read(content.data(), size) != size) return false;
+            file.close();
+            // pugixml parses a copy of its own, since the well-formedness
+            // check reads the file's bytes as they are; the bytes go once
+            // checked. An element's leading text is kept in the element itself
+            // rather than in a child of its own, which nearly halves the tree;
+            // text() reads the same either way.
+            const pugi::xml_parse_result parsed =
+                document.load_buffer(content.constData(), static_cast<size_t>(content.size()),
+                                     pugi::parse_default | pugi::parse_embed_pcdata, pugi::encoding_auto);
+            if (!parsed || !isOneWellFormedDocument(content, document)) return false;
+        }
 
         const pugi::xml_node project = document.child("project");
         const std::string version = project.attribute("version").value();

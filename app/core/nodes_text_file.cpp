@@ -70,8 +70,9 @@ LeadingLines readLeadingLines(QFile& file, ImportLineReader& reader) {
     return leading;
 }
 
-// The older layout: at least three lines, the second of which holds no blank
-// once tabs became blanks and the ends were trimmed.
+// The older layout: at least three lines, the second of which is one item,
+// with no blank once tabs became blanks and the ends were trimmed. An empty
+// second line is none: a count followed by blank lines.
 bool isOlderLayout(const LeadingLines& leading) {
     if (!leading.thirdFollows) return false;
     QString second = leading.lines[1];
@@ -81,7 +82,7 @@ bool isOlderLayout(const LeadingLines& leading) {
     const auto isTrimmed = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; };
     while (begin < end && isTrimmed(second[begin])) ++begin;
     while (end > begin && isTrimmed(second[end - 1])) --end;
-    return !second.mid(begin, end - begin).contains(u' ');
+    return end > begin && !second.mid(begin, end - begin).contains(u' ');
 }
 
 double leadingNumber(const QString& line) { return leadingDouble(line.toLatin1().toStdString()); }
@@ -132,11 +133,11 @@ bool CNodes::exportToTextFile(const QString& path, AtomicFileWriter& writer) con
     return true;
 }
 
-bool CNodes::importFromTextFile(const QString& path) {
-    // The file is read once, to its end: the records its count announces, then
-    // nothing but a few blank lines. A file with more records than its count,
-    // or a blank line among them, is damaged; taking in part of it would let
-    // an import that deletes its file lose the rest.
+bool CNodes::importFromTextFile(const QString& path, bool* moreFollows) {
+    // The records the count announces are taken in, all or none; reading
+    // them stops at the last one. What follows is only looked at, to tell a
+    // caller that deletes the file whether anything but a few blank lines
+    // would go with it.
     QFile file;
     if (!openRegularFile(file, path)) return false;
     ImportLineReader reader(file);
@@ -156,23 +157,31 @@ bool CNodes::importFromTextFile(const QString& path) {
     }
     if (!count) return false;
 
-    std::vector<std::shared_ptr<CNode>> imported;
-    long blankLinesAfter = 0;
-    const auto takeLine = [&](const QString& line) {
-        if (static_cast<long>(imported.size()) < *count) {
-            auto node = std::make_shared<CNode>();
-            if (!node->readFromString(line)) return false;
-            imported.push_back(std::move(node));
+    // The lines after the count line: those already read, then the file's.
+    qsizetype leadingIndex = firstRecord;
+    const auto nextLine = [&](QString& line) {
+        if (leadingIndex < leading.lines.size()) {
+            line = leading.lines[leadingIndex++];
             return true;
         }
-        return isBlankLine(line) && ++blankLinesAfter <= kMaxBlankLinesAfterRecords;
+        return reader.next(line);
     };
-    bool readable = true;
-    for (qsizetype i = firstRecord; readable && i < leading.lines.size(); ++i) readable = takeLine(leading.lines[i]);
+    std::vector<std::shared_ptr<CNode>> imported;
     QString line;
-    while (readable && reader.next(line)) readable = takeLine(line);
-    if (!readable || reader.unreadable() || static_cast<long>(imported.size()) != *count) return false;
+    while (static_cast<long>(imported.size()) < *count && nextLine(line)) {
+        auto node = std::make_shared<CNode>();
+        if (!node->readFromString(line)) return false;
+        imported.push_back(std::move(node));
+    }
+    if (static_cast<long>(imported.size()) != *count) return false;
     m_nodes.insert(m_nodes.end(), imported.begin(), imported.end());
+
+    if (moreFollows) {
+        long blankLines = 0;
+        bool blank = true;
+        while (blank && nextLine(line)) blank = isBlankLine(line) && ++blankLines <= kMaxBlankLinesAfterRecords;
+        *moreFollows = !blank || reader.unreadable();
+    }
     return true;
 }
 

@@ -5,6 +5,7 @@
 // instead of being read as another number.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -19,8 +20,13 @@ void appendReal(pugi::xml_node parent, const char* name, double value);
 // Reads the number fields of the project file. A field that is missing reads
 // as 0; a field that is present must be wholly a number of its kind (blanks
 // around it allowed), else it reads as 0 and the reader is no longer valid.
+// The text of a field element must be one piece: one split by a comment, a
+// processing instruction, a CDATA section or an element makes the reader
+// invalid, since pugixml would give its first piece alone ("3<!---->25" as 3).
 class NumberFieldReader {
 public:
+    // The text of child `name`; "" when it is missing or empty.
+    std::string_view childText(pugi::xml_node parent, const char* name);
     // The real of the text of child `name`, in the decimal form realText writes.
     double childReal(pugi::xml_node parent, const char* name);
     // The reals of the text of child `name`, separated by blanks, tabs, CR or
@@ -37,7 +43,7 @@ public:
     bool valid() const { return m_valid; }
 
 private:
-    long integer(bool present, const char* text, long lowest, long highest);
+    long integer(bool present, std::string_view text, long lowest, long highest);
 
     bool m_valid = true;
 };

@@ -142,6 +142,11 @@ constexpr std::array kStrings{
     StringResource{stringid::kImportNameNotReadable,
                    "The name of the import file cannot be read: it is not valid in the system's encoding.\n%s",
                    "Имя файла импорта не удаётся прочитать: оно недопустимо в кодировке системы.\n%s"},
+    StringResource{stringid::kImportFileKept,
+                   "The nodes that the file announces were imported. Lines that are not blank follow them, so the "
+                   "file was not deleted:\n%s",
+                   "Узлы, объявленные в файле, импортированы. За ними следуют непустые строки, поэтому файл не "
+                   "удалён:\n%s"},
     StringResource{stringid::kEnterInteger, "Please enter an integer.", "Введите целое число."},
     StringResource{stringid::kEnterNumber, "Please enter a number.", "Введите число."},
     StringResource{stringid::kEnterIntegerInRange, "Please enter an integer between %1 and %2.",

@@ -59,6 +59,9 @@ inline constexpr unsigned kHelpNotOpened = 61606;
 // An import file named on the command line by bytes that are not valid in
 // the system's encoding ("%s" the name as far as it can be read).
 inline constexpr unsigned kImportNameNotReadable = 61620;
+// An import and delete that kept its file, since lines that are not blank
+// follow the records its count announces ("%s" the file).
+inline constexpr unsigned kImportFileKept = 61630;
 // Prompts of the dialog data exchange for a field it cannot read.
 inline constexpr unsigned kEnterInteger = 61712;
 inline constexpr unsigned kEnterNumber = 61713;

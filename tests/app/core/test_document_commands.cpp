@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "app/core/halvo_doc.h"
@@ -211,15 +212,44 @@ TEST_F(DocumentCommandsTest, SaveQuestionYesWithoutAFileAsksForOne)
     EXPECT_TRUE(document.isModified());
     EXPECT_EQ(notifier.messages, std::vector<QString>{QStringLiteral("Unable to create file.")});
 
-    // The failed name stays the project's file, as after any failed save;
-    // Save As to another one then succeeds.
-    EXPECT_EQ(document.projectPath(), path(QStringLiteral("no such folder/x.halvoprj")));
+    // The failed name does not become the project's file: the next Save asks again.
+    EXPECT_TRUE(document.projectPath().isEmpty());
+    EXPECT_TRUE(document.title().isEmpty());
     const QString target = path(QStringLiteral("answered.halvoprj"));
     dialogs.answer(target);
-    EXPECT_TRUE(document.OnFileSaveAs());
+    EXPECT_TRUE(document.OnFileSave());
+    EXPECT_EQ(dialogs.requests.size(), 3u);
     EXPECT_FALSE(document.isModified());
     EXPECT_TRUE(QFile::exists(target));
     EXPECT_TRUE(document.SaveModified());
+}
+
+// A Save As that fails leaves the project under its own name: the title, the
+// recent files and the next Save all keep to the file it came from.
+TEST_F(DocumentCommandsTest, AFailedSaveAsLeavesTheProjectUnderItsName)
+{
+    const QString project = sampleCopy(QStringLiteral("own.halvoprj"));
+    ASSERT_TRUE(document.open_HALVOPRJ_File(project));
+    document.data()->node(0)->node_id = QStringLiteral("EDITED");
+    document.setModifiedFlag(true);
+
+    const QString unwritable = path(QStringLiteral("no such folder/moved.halvoprj"));
+    dialogs.answer(unwritable);
+    EXPECT_FALSE(document.OnFileSaveAs());
+    EXPECT_EQ(notifier.messages, std::vector<QString>{QStringLiteral("Unable to create file.")});
+    EXPECT_EQ(document.projectPath(), project);
+    EXPECT_EQ(document.title(), QStringLiteral("own.halvoprj"));
+    EXPECT_EQ(recent.file(0), project);
+    EXPECT_TRUE(document.isModified());
+    EXPECT_FALSE(QFileInfo::exists(unwritable));
+
+    EXPECT_TRUE(document.OnFileSave());
+    EXPECT_EQ(dialogs.requests.size(), 1u) << "Save writes the project's own file without asking";
+    EXPECT_EQ(notifier.messages.size(), 1u);
+    EXPECT_FALSE(document.isModified());
+    CNodes back;
+    ASSERT_TRUE(back.load(project));
+    EXPECT_EQ(back.node(0)->node_id, QStringLiteral("EDITED"));
 }
 
 TEST_F(DocumentCommandsTest, AProjectWithoutAListIsSavedEmpty)

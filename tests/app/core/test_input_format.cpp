@@ -158,63 +158,78 @@ TEST_F(InputFormat, ExportedFileReadsBackInTheCurrentLayout) {
     EXPECT_EQ(l2.ambient_pressure, 0.1013);
 }
 
+// How an import of a file ends: failed, or its announced records taken in
+// with nothing but blank lines after them, or with more after them.
+enum class Import { Fails, Whole, MoreFollows };
+
+// Imports the file at `path` into a list of one node and checks the outcome;
+// a failed import leaves the list as it was.
+void expectImport(const QString& path, Import expected, int nodesImported, const char* name) {
+    CNodes nodes;
+    auto existing = std::make_shared<CNode>();
+    nodes.push_back(existing);
+    bool moreFollows = false;
+    EXPECT_EQ(nodes.importFromTextFile(path, &moreFollows), expected != Import::Fails) << name;
+    if (expected != Import::Fails) {
+        EXPECT_EQ(moreFollows, expected == Import::MoreFollows) << name;
+    }
+    EXPECT_EQ(nodes.size(), 1 + (expected == Import::Fails ? 0 : nodesImported)) << name;
+    EXPECT_EQ(nodes.node(0), existing) << name;
+}
+
 struct ImportCase {
     const char* name;
-    const char* content;
-    bool succeeds;
-    int nodesAfter;  // the list held one node before the import
-    double environmentTemperature;
+    std::string content;
+    Import outcome;
+    int nodesImported;
+    double environmentTemperature;  // 7 before the import
 };
 
+// The records the count announces are taken in, all or none; what follows
+// them is not read as records, and is reported when it holds more than blank
+// lines, so that an import that deletes its file can keep it.
 TEST_F(InputFormat, ImportCases) {
-    const char* r1 = "N1 0.1013 630 25 10000 2 ST 10 300 BC_UNLIM 0 NO 0 0 0 0";
-    const char* r2 = "N2 0.1013 630 25 10000 2 WT 10 200 CR 0 NO 0 0 0 0";
-    const char* r3 = "N3 0.1013 630 25 10000 2 WT 10 200 BL 500 NO 0 0 0 0";
-    const std::string three = std::string("3\r\n") + r1 + "\r\n" + r2 + "\r\n";
-    const std::string twoOfThree = std::string("2\r\n") + r1 + "\r\n" + r2 + "\r\n" + r3 + "\r\n";
+    const std::string r1 = "N1 0.1013 630 25 10000 2 ST 10 300 BC_UNLIM 0 NO 0 0 0 0\r\n";
+    const std::string r2 = "N2 0.1013 630 25 10000 2 WT 10 200 CR 0 NO 0 0 0 0\r\n";
+    const std::string r3 = "N3 0.1013 630 25 10000 2 WT 10 200 BL 500 NO 0 0 0 0\r\n";
     const std::string older = std::string("35.5\r\n2\r\n") + "N1 630 25 10000 2 ST 10 300 BC_UNLIM 0 NO 0 0 0 0\r\n" +
                               "N2 630 25 10000 2 WT 10 200 CR 0 NO 0 0 0 0\r\n";
-    const std::string hexDiameter = "1\r\nN1 0.1013 0x145 16 5000 5 ST 10 300 BC_UNLIM 0 NO 0 0 0 0\r\n";
-    const std::string exponentBends = "1\r\nN1 0.1013 325 16 5000 5e1 ST 10 300 BC_UNLIM 0 NO 0 0 0 0\r\n";
-    const std::string fifteenItems = "1\r\nN1 325 16 5000 5 ST 10 300 BC_UNLIM 0 NO 0 0 0 0\r\n";
-    const std::string tooLong = std::string("1\r\nN1234567890ABCD 0.1013 630 25 10000 2 ST 10 300 BC_UNLIM 0 NO 0 0 0 0\r\n");
-    // Files whose count and records disagree: none of their records is taken in.
-    const std::string zeroThenRecords = std::string("0\r\n") + r1 + "\r\n" + r2 + "\r\n";
-    const std::string negativeThenRecords = std::string("-1\r\n") + r1 + "\r\n";
-    const std::string olderZeroThenRecords = std::string("35.5\r\n0\r\n") + r1 + "\r\n";
-    const std::string blankAmongRecords = std::string("2\r\n") + r1 + "\r\n\r\n" + r2 + "\r\n";
-    const std::string blankLinesAfter = std::string("2\r\n") + r1 + "\r\n" + r2 + "\r\n\r\n \t\r\n\n";
-    const std::string recordAfterBlank = std::string("1\r\n") + r1 + "\r\n\r\n" + r2 + "\r\n";
-    const std::string nanItem = "1\r\nN1 0.1013 630 25 10000 2 ST nan 300 BC_UNLIM 0 NO 0 0 0 0\r\n";
-    const std::string infItem = "1\r\nN1 0.1013 630 25 10000 2 ST 10 inf BC_UNLIM 0 NO 0 0 0 0\r\n";
     const ImportCase cases[] = {
-        {"count 3, two records", three.c_str(), false, 1, 20.0},
-        {"count 2, three records", twoOfThree.c_str(), false, 1, 20.0},
-        {"older layout", older.c_str(), true, 3, 35.5},
-        {"empty file", "", false, 1, 7.0},
-        {"text item over 14 characters", tooLong.c_str(), false, 1, 20.0},
-        {"0x145 as the diameter", hexDiameter.c_str(), false, 1, 20.0},
-        {"5e1 as the bends", exponentBends.c_str(), false, 1, 20.0},
-        {"a record of 15 items", fifteenItems.c_str(), true, 2, 20.0},
-        {"count 0", "0\r\n", true, 1, 20.0},
-        {"count 0, two records", zeroThenRecords.c_str(), false, 1, 20.0},
-        {"count -1, a record", negativeThenRecords.c_str(), false, 1, 20.0},
-        {"older layout, count 0, a record", olderZeroThenRecords.c_str(), false, 1, 35.5},
-        {"a blank line among the records", blankAmongRecords.c_str(), false, 1, 20.0},
-        {"blank lines after the records", blankLinesAfter.c_str(), true, 3, 20.0},
-        {"a record after a blank line past the count", recordAfterBlank.c_str(), false, 1, 20.0},
-        {"nan as the pressure", nanItem.c_str(), false, 1, 20.0},
-        {"inf as the temperature", infItem.c_str(), false, 1, 20.0},
+        {"count 3, two records", "3\r\n" + r1 + r2, Import::Fails, 0, 20.0},
+        {"count 2, three records", "2\r\n" + r1 + r2 + r3, Import::MoreFollows, 2, 20.0},
+        {"count 2, two records", "2\r\n" + r1 + r2, Import::Whole, 2, 20.0},
+        {"older layout", older, Import::Whole, 2, 35.5},
+        {"empty file", "", Import::Fails, 0, 7.0},
+        {"text item over 14 characters", "1\r\nN1234567890ABCD 0.1013 630 25 10000 2 ST 10 300 BC_UNLIM 0 NO 0 0 0 0\r\n",
+         Import::Fails, 0, 20.0},
+        {"0x145 as the diameter", "1\r\nN1 0.1013 0x145 16 5000 5 ST 10 300 BC_UNLIM 0 NO 0 0 0 0\r\n", Import::Fails, 0,
+         20.0},
+        {"5e1 as the bends", "1\r\nN1 0.1013 325 16 5000 5e1 ST 10 300 BC_UNLIM 0 NO 0 0 0 0\r\n", Import::Fails, 0,
+         20.0},
+        {"a record of 15 items", "1\r\nN1 325 16 5000 5 ST 10 300 BC_UNLIM 0 NO 0 0 0 0\r\n", Import::Whole, 1, 20.0},
+        {"count 0", "0\r\n", Import::Whole, 0, 20.0},
+        {"count 0, one blank line", "0\r\n\r\n", Import::Whole, 0, 20.0},
+        {"count 0, two blank lines", "0\r\n\r\n\r\n", Import::Whole, 0, 20.0},
+        {"count 0, blank lines of blanks and tabs", "0\r\n \t\r\n\t\r\n\r\n", Import::Whole, 0, 20.0},
+        {"count 0, two records", "0\r\n" + r1 + r2, Import::MoreFollows, 0, 20.0},
+        {"count -1, a record", "-1\r\n" + r1, Import::Fails, 0, 20.0},
+        {"older layout, count 0, a record", "35.5\r\n0\r\n" + r1, Import::MoreFollows, 0, 35.5},
+        {"older layout, count 0, blank lines", "35.5\r\n0\r\n\r\n\r\n", Import::Whole, 0, 35.5},
+        {"a blank line among the records", "2\r\n" + r1 + "\r\n" + r2, Import::Fails, 0, 20.0},
+        {"blank lines after the records", "2\r\n" + r1 + r2 + "\r\n \t\r\n\n", Import::Whole, 2, 20.0},
+        {"a record after a blank line past the count", "1\r\n" + r1 + "\r\n" + r2, Import::MoreFollows, 1, 20.0},
+        {"text after the records", "1\r\n" + r1 + "end\r\n", Import::MoreFollows, 1, 20.0},
+        {"nan as the pressure", "1\r\nN1 0.1013 630 25 10000 2 ST nan 300 BC_UNLIM 0 NO 0 0 0 0\r\n", Import::Fails, 0,
+         20.0},
+        {"inf as the temperature", "1\r\nN1 0.1013 630 25 10000 2 ST 10 inf BC_UNLIM 0 NO 0 0 0 0\r\n", Import::Fails,
+         0, 20.0},
     };
     for (const ImportCase& c : cases) {
-        ASSERT_TRUE(test::writeBytes(path("in.dat"), QByteArray(c.content)));
+        ASSERT_TRUE(test::writeBytes(path("in.dat"), QByteArray::fromStdString(c.content)));
+        expectImport(path("in.dat"), c.outcome, c.nodesImported, c.name);
         CNodes nodes;
-        auto existing = std::make_shared<CNode>();
-        nodes.push_back(existing);
         nodes.setEnvironmentTemperature(7.0);
-        EXPECT_EQ(nodes.importFromTextFile(path("in.dat")), c.succeeds) << c.name;
-        EXPECT_EQ(nodes.size(), c.nodesAfter) << c.name;
-        EXPECT_EQ(nodes.node(0), existing) << c.name;
+        EXPECT_EQ(nodes.importFromTextFile(path("in.dat")), c.outcome != Import::Fails) << c.name;
         EXPECT_EQ(nodes.environmentTemperature(), c.environmentTemperature) << c.name;
     }
     CNodes nodes;
@@ -222,36 +237,34 @@ TEST_F(InputFormat, ImportCases) {
 }
 
 // Files no import can hold end at once with an error: the importer reads a
-// line of at most 4,096 bytes, a count line that starts with a number of at
-// most 100,000 records, and after the records no more than 1,000 blank lines.
+// line of at most 4,096 bytes and a count line that starts with a number of
+// at most 100,000 records. After the records it looks at no more than one
+// line that is not blank, or 1,000 blank lines: more is something else.
 TEST_F(InputFormat, ImportReadsNoMoreThanTheFormatHolds) {
     const std::string record = "N1 0.1013 630 25 10000 2 ST 10 300 BC_UNLIM 0 NO 0 0 0 0";
+    const QByteArray withRecord = QByteArray::fromStdString("1\r\n" + record + "\r\n");
     const qsizetype big = 200 * 1024 * 1024;
     struct Case {
         const char* name;
         QByteArray content;
-        bool succeeds;
+        Import outcome;
     };
     const std::string longestLine = record + std::string(4096 - 2 - record.size(), ' ') + "\r\n";
     const Case cases[] = {
-        {"200 MB of blank lines", QByteArray(big, '\n'), false},
-        {"a single line of 200 MB", QByteArray(big, 'x'), false},
-        {"a count line without a number", QByteArray(("\r\n" + record + "\r\n").c_str()), false},
-        {"a count above 100,000", QByteArray(("100001\r\n" + record + "\r\n").c_str()), false},
-        {"a record line of 4,096 bytes", QByteArray(("1\r\n" + longestLine).c_str()), true},
-        {"a record line of 4,097 bytes", QByteArray(("1\r\n " + longestLine).c_str()), false},
-        {"200 MB after the announced record", QByteArray(("1\r\n" + record + "\r\n").c_str()) + QByteArray(big, 'x'),
-         false},
-        {"1,000 blank lines after the record", QByteArray(("1\r\n" + record + "\r\n").c_str()) + QByteArray(1000, '\n'),
-         true},
-        {"200 MB of blank lines after the record",
-         QByteArray(("1\r\n" + record + "\r\n").c_str()) + QByteArray(big, '\n'), false},
+        {"200 MB of blank lines", QByteArray(big, '\n'), Import::Fails},
+        {"a single line of 200 MB", QByteArray(big, 'x'), Import::Fails},
+        {"a count line without a number", QByteArray(("\r\n" + record + "\r\n").c_str()), Import::Fails},
+        {"a count above 100,000", QByteArray(("100001\r\n" + record + "\r\n").c_str()), Import::Fails},
+        {"a record line of 4,096 bytes", QByteArray(("1\r\n" + longestLine).c_str()), Import::Whole},
+        {"a record line of 4,097 bytes", QByteArray(("1\r\n " + longestLine).c_str()), Import::Fails},
+        {"200 MB after the announced record", withRecord + QByteArray(big, 'x'), Import::MoreFollows},
+        {"1,000 blank lines after the record", withRecord + QByteArray(1000, '\n'), Import::Whole},
+        {"1,001 blank lines after the record", withRecord + QByteArray(1001, '\n'), Import::MoreFollows},
+        {"200 MB of blank lines after the record", withRecord + QByteArray(big, '\n'), Import::MoreFollows},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(test::writeBytes(path("in.dat"), c.content)) << c.name;
-        CNodes nodes;
-        EXPECT_EQ(nodes.importFromTextFile(path("in.dat")), c.succeeds) << c.name;
-        EXPECT_EQ(nodes.size(), c.succeeds ? 1 : 0) << c.name;
+        expectImport(path("in.dat"), c.outcome, 1, c.name);
     }
     QFile::remove(path("in.dat"));
 

@@ -17,6 +17,7 @@
 #include "app/core/nodes.h"
 #include "app/core/project_backup.h"
 #include "app/core/string_resources.h"
+#include "app/core/xml_document_check.h"
 #include "core_test_support.h"
 
 namespace halvo::core {
@@ -261,43 +262,70 @@ TEST_F(ProjectFile, LoadCases) {
     EXPECT_TRUE(notifier.messages.empty()) << "the caller shows the load failure";
 }
 
-// A file that is not one well-formed document with a single root fails the
-// load and stays as it is, however much of it reads as a project: opened as
-// its first part, the next save would make that part the file.
-TEST_F(ProjectFile, AFileThatIsNotOneDocumentFailsTheLoad) {
+// The sample project with `attributes` extra attributes on its first node.
+QByteArray sampleWithNodeAttributes(const QByteArray& whole, int attributes) {
+    QByteArray extra;
+    for (int i = 0; i < attributes; ++i) extra += " extra" + QByteArray::number(i) + "=\"" + QByteArray::number(i) + "\"";
+    QByteArray bytes = whole;
+    return bytes.replace("node_id=\"SATST\"", "node_id=\"SATST\"" + extra);
+}
+
+// A file that is not one well-formed XML document fails the load and stays as
+// it is, however much of it reads as a project: opened as its first part, or
+// with values that an XML reader would not give, the next save would make
+// that reading the file.
+TEST_F(ProjectFile, AFileThatIsNotOneWellFormedDocumentFailsTheLoad) {
     const QByteArray whole = test::readBytes(QStringLiteral(HALVO_SOURCE_DIR "/examples/sample.halvoprj"));
     const qsizetype firstNode = whole.indexOf("\t<node ");
     const qsizetype end = whole.lastIndexOf("</project>");
     ASSERT_TRUE(firstNode > 0 && end > firstNode);
     const QByteArray nodes = whole.mid(firstNode, end - firstNode);
-    QByteArray twoProjects = whole + whole.mid(whole.indexOf("<project"));
-    QByteArray nodeAfterProject = whole + nodes;
-    QByteArray doubledVersion = whole;
-    doubledVersion.replace("version=\"1\">", "version=\"1\" version=\"0\">");
-    QByteArray doubledNodeName = whole;
-    doubledNodeName.replace("node_id=\"SATST\"", "node_id=\"SATST\" node_id=\"OTHER\"");
-    QByteArray doubledDeepAttribute = whole;
-    doubledDeepAttribute.replace("antialias=\"", "color=\"0\" antialias=\"");
+    const QByteArray secondProject = whole.mid(whole.indexOf("<project"));
+    const QByteArray declaration = "<?xml version=\"1.0\"?>\n";
+    ASSERT_TRUE(whole.startsWith(declaration));
+    const QByteArray body = whole.mid(declaration.size());
+    const auto replaced = [&whole](const char* from, const QByteArray& to) {
+        QByteArray bytes = whole;
+        EXPECT_TRUE(bytes.contains(from)) << from;
+        return bytes.replace(from, to);
+    };
+    const QByteArray nul("\n\0\n", 3);
+    const QByteArray escapedName = replaced("node_id=\"SATST\"", "node_id=\"&lt;&#65;&#x42;&amp;\"");
     struct Case {
         const char* name;
         QByteArray bytes;
         bool loads;
     };
     const Case cases[] = {
-        {"a second project", twoProjects, false},
-        {"nodes after the end of the project", nodeAfterProject, false},
-        {"a version given twice", doubledVersion, false},
-        {"a node's name given twice", doubledNodeName, false},
-        {"a curve attribute given twice", doubledDeepAttribute, false},
+        {"a second project", whole + secondProject, false},
+        {"a NUL and a second project", whole + nul + secondProject, false},
+        {"a NUL inside the project", replaced("</environment>", "</environment>" + nul), false},
+        {"nodes after the end of the project", whole + nodes, false},
+        {"a version given twice", replaced("version=\"1\">", "version=\"1\" version=\"0\">"), false},
+        {"a node's name given twice", replaced("node_id=\"SATST\"", "node_id=\"SATST\" node_id=\"OTHER\""), false},
+        {"a curve attribute given twice", replaced("antialias=\"", "color=\"0\" antialias=\""), false},
         {"text after the project", whole + "SATST 1 2 3\n", false},
         {"text before the project", "SATST" + whole, false},
         {"character data after the project", whole + "<![CDATA[x]]>", false},
+        {"an internal entity in a name",
+         "<?xml version=\"1.0\"?>\n<!DOCTYPE project [<!ENTITY e \"SATST\">]>\n" +
+             replaced("node_id=\"SATST\"", "node_id=\"&e;\"").mid(declaration.size()),
+         false},
+        {"an undeclared entity", replaced("node_id=\"SATST\"", "node_id=\"&nope;\""), false},
+        {"a raw '<' in an attribute value", replaced("node_id=\"SATST\"", "node_id=\"SA<ST\""), false},
+        {"two XML declarations", declaration + whole, false},
+        {"an XML declaration after the project", body + declaration, false},
+        {"a document type after the project", whole + "<!DOCTYPE project>\n", false},
+        {"a document type without declarations", declaration + "<!DOCTYPE project>\n" + body, false},
+        {"an element with more attributes than a project element may carry",
+         sampleWithNodeAttributes(whole, kMostAttributesOfAnElement - 2), false},
+        {"an element with as many attributes as one may carry",
+         sampleWithNodeAttributes(whole, kMostAttributesOfAnElement - 3), true},
+        {"the predefined entities and character references", escapedName, true},
         {"a comment and blank lines after the project", whole + "<!-- kept -->\n\n\t\n", true},
+        {"no XML declaration", body, true},
         {"the sample as it is", whole, true},
     };
-    ASSERT_NE(doubledVersion, whole);
-    ASSERT_NE(doubledNodeName, whole);
-    ASSERT_NE(doubledDeepAttribute, whole);
     for (const Case& c : cases) {
         ASSERT_TRUE(test::writeBytes(path("case.halvoprj"), c.bytes)) << c.name;
         CNodes list;
@@ -305,6 +333,50 @@ TEST_F(ProjectFile, AFileThatIsNotOneDocumentFailsTheLoad) {
         EXPECT_EQ(list.load(path("case.halvoprj")), c.loads) << c.name;
         EXPECT_EQ(list.size(), c.loads ? 7 : 0) << c.name;
         EXPECT_EQ(test::readBytes(path("case.halvoprj")), c.bytes) << c.name;
+    }
+    CNodes escaped;
+    ASSERT_TRUE(test::writeBytes(path("escaped.halvoprj"), escapedName));
+    ASSERT_TRUE(escaped.load(path("escaped.halvoprj")));
+    EXPECT_EQ(escaped.node(0)->node_id, QStringLiteral("<AB&"));
+}
+
+// A file loads in an encoding that pugixml decodes as an XML reader does: the
+// Unicode forms and Latin-1. One declared in a code page would load with its
+// names changed (pugixml takes it for UTF-8), and is refused.
+TEST_F(ProjectFile, AFileLoadsOnlyInAnEncodingReadAsDeclared) {
+    const QString whole = QString::fromUtf8(test::readBytes(QStringLiteral(HALVO_SOURCE_DIR "/examples/sample.halvoprj")));
+    const QString named = QString(whole).replace(QStringLiteral("node_id=\"SATST\""), QStringLiteral("node_id=\"S\u00C0T\""));
+    const auto declared = [&named](const char* encoding) {
+        return QString(named).replace(QStringLiteral("<?xml version=\"1.0\"?>"),
+                                      QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>").arg(QLatin1String(encoding)));
+    };
+    const auto utf16 = [](const QString& text) {
+        QByteArray bytes("\xFF\xFE", 2);
+        return bytes + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    };
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"UTF-8 without a declared encoding", named.toUtf8(), true},
+        {"UTF-8 declared", declared("utf-8").toUtf8(), true},
+        {"UTF-16 with its byte order mark", utf16(declared("UTF-16")), true},
+        {"Latin-1 declared", declared("ISO-8859-1").toLatin1(), true},
+        {"Latin-1 declared by its short name", declared("latin1").toLatin1(), true},
+        {"windows-1251 declared", declared("windows-1251").toLatin1(), false},
+        {"KOI8-R declared", declared("KOI8-R").toLatin1(), false},
+        {"Latin-1 bytes in a file without a declared encoding", named.toLatin1(), false},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(test::writeBytes(path("encoded.halvoprj"), c.bytes)) << c.name;
+        CNodes nodes;
+        EXPECT_EQ(nodes.load(path("encoded.halvoprj")), c.loads) << c.name;
+        ASSERT_EQ(nodes.size(), c.loads ? 7 : 0) << c.name;
+        if (c.loads) {
+            EXPECT_EQ(nodes.node(0)->node_id, QStringLiteral("S\u00C0T")) << c.name;
+        }
     }
 }
 
@@ -324,14 +396,20 @@ struct NumberField {
 };
 
 // A number field that is not wholly a number of its kind fails the load
-// instead of reading as another number ("5e1" bends as 5, "0x145" as 325).
+// instead of reading as another number ("5e1" bends as 5, "0x145" as 325); so
+// does a field whose text a comment, a CDATA section, a processing
+// instruction or an element splits, which pugixml reads as its first piece.
 TEST_F(ProjectFile, ANumberFieldThatIsNotWhollyANumberFailsTheLoad) {
     const NumberField fields[] = {
         {"<number_of_bends>", "</number_of_bends>",
          {"5e1", "50.9", "0x32", "5 0", "five", "", "2147483648", "5-"}},
         {"<external_diameter>", "</external_diameter>",
-         {"0x145", "325abc", "3,25", "1e400", ".", "e5", "5e", "infinity", "0x1p8", "", "- 325", "325 1"}},
+         {"0x145", "325abc", "3,25", "1e400", ".", "e5", "5e", "infinity", "0x1p8", "", "- 325", "325 1",
+          "3<!-- split -->25", "3<![CDATA[2]]>5", "3<?split?>25", "3<b/>25", "<b>325</b>"}},
         {"<temperature>", "</temperature>", {"20C", "2O"}},
+        {"<abscissa>", "</abscissa>", {"0.000000 <!-- split -->0.100000"}},
+        {"<use_default>", "</use_default>", {"t<!-- split -->rue"}},
+        {"<jet_bleed>", "</jet_bleed>", {"S<!-- split -->S"}},
         {"<thrust_force>", "</thrust_force>", {"1.5.0", "--1"}},
         {"state=\"", "\"", {"1.0", "true", "0x1"}},
         {"style=\"", "\"", {"-1", "512.0", "0x200", "4294967296"}},
@@ -362,6 +440,10 @@ TEST_F(ProjectFile, NumberFieldsReadEveryDecimalSpellingWithBlanksAround) {
          [](const CNode& n) { EXPECT_EQ(n.external_diameter, 325.0); }},
         {"<external_diameter>", "</external_diameter>", "-3.25E+02",
          [](const CNode& n) { EXPECT_EQ(n.external_diameter, -325.0); }},
+        {"<external_diameter>", "</external_diameter>", "<![CDATA[325]]>",
+         [](const CNode& n) { EXPECT_EQ(n.external_diameter, 325.0); }},
+        {"<external_diameter>", "</external_diameter>", "<!-- before -->325<?after?>",
+         [](const CNode& n) { EXPECT_EQ(n.external_diameter, 325.0); }},
         {"<external_diameter>", "</external_diameter>", "4.9406564584124654e-324",
          [](const CNode& n) { EXPECT_EQ(n.external_diameter, 4.9406564584124654e-324); }},
         {"<thrust_force>", "</thrust_force>", "-inf",

@@ -111,33 +111,73 @@ TEST_F(StartUpDocumentTest, FailedImportKeepsTheFileEvenForKindTwoAndNamesIt)
     EXPECT_EQ(view.updates, 1);
 }
 
-// A file whose records and count disagree, or with an item that is no
-// number, is refused whole, so an import that deletes its file keeps it.
+// An import and delete takes in the records the count announces and deletes
+// the file only when nothing but blank lines follows them. A file it refuses
+// is kept with the import message; one with more after its records is kept
+// with a message that says so, its announced records imported.
 TEST_F(StartUpDocumentTest, AnImportAndDeleteKeepsAFileItDidNotTakeInWhole)
 {
     const QByteArray r1 = "N1 0.1013 630 25 10000 2 ST 10 300 BC_UNLIM 0 NO 0 0 0 0\r\n";
     const QByteArray r2 = "N2 0.1013 630 25 10000 2 WT 10 200 CR 0 NO 0 0 0 0\r\n";
-    const std::pair<const char*, QByteArray> files[] = {
-        {"count 0 before records", "0\r\n" + r1 + r2},
-        {"count -1 before records", "-1\r\n" + r1 + r2},
-        {"a blank line among the records", "2\r\n" + r1 + "\r\n" + r2},
-        {"more records than the count", "1\r\n" + r1 + r2},
-        {"nan as an item", "1\r\nN1 0.1013 630 25 10000 2 ST nan 300 BC_UNLIM 0 NO 0 0 0 0\r\n"},
-        {"inf as an item", "1\r\nN1 0.1013 inf 25 10000 2 ST 10 300 BC_UNLIM 0 NO 0 0 0 0\r\n"},
+    enum class Ends { Refused, KeptWithMoreAfter, Deleted };
+    struct File {
+        const char* name;
+        QByteArray bytes;
+        Ends ends;
+        int nodes;
+    };
+    const File files[] = {
+        {"count 0 before records", "0\r\n" + r1 + r2, Ends::KeptWithMoreAfter, 0},
+        {"more records than the count", "1\r\n" + r1 + r2, Ends::KeptWithMoreAfter, 1},
+        {"text after the records", "1\r\n" + r1 + "\r\nend\r\n", Ends::KeptWithMoreAfter, 1},
+        {"count -1 before records", "-1\r\n" + r1 + r2, Ends::Refused, 0},
+        {"fewer records than the count", "3\r\n" + r1 + r2, Ends::Refused, 0},
+        {"a blank line among the records", "2\r\n" + r1 + "\r\n" + r2, Ends::Refused, 0},
+        {"nan as an item", "1\r\nN1 0.1013 630 25 10000 2 ST nan 300 BC_UNLIM 0 NO 0 0 0 0\r\n", Ends::Refused, 0},
+        {"inf as an item", "1\r\nN1 0.1013 inf 25 10000 2 ST 10 300 BC_UNLIM 0 NO 0 0 0 0\r\n", Ends::Refused, 0},
+        {"the records and blank lines", "2\r\n" + r1 + r2 + "\r\n\r\n", Ends::Deleted, 2},
+        {"count 0 and two blank lines", "0\r\n\r\n\r\n", Ends::Deleted, 0},
     };
     int fileNumber = 0;
-    for (const auto& [name, bytes] : files) {
-        SCOPED_TRACE(name);
+    for (const File& file : files) {
+        SCOPED_TRACE(file.name);
         notifier.messages.clear();
-        const QString input = fileWith(bytes, QStringLiteral("damaged%1.dat").arg(++fileNumber));
+        document.setData(nullptr);
+        const QString input = fileWith(file.bytes, QStringLiteral("in%1.dat").arg(++fileNumber));
         const CopyDataParameters parameters = record(CopyDataParameters::ImportAndDelete, input);
         document.insertCopyDataItem(&parameters);
-        EXPECT_EQ(test::readBytes(input), bytes);
+        EXPECT_EQ(document.data() ? document.data()->size() : 0, file.nodes);
+        if (file.ends == Ends::Deleted) {
+            EXPECT_FALSE(QFile::exists(input));
+            EXPECT_TRUE(notifier.messages.empty());
+            continue;
+        }
+        EXPECT_EQ(test::readBytes(input), file.bytes);
         ASSERT_EQ(notifier.messages.size(), 1u);
-        EXPECT_EQ(notifier.messages[0].text, QStringLiteral("An error of importing data into the project.\nThe file ")
-                                                 + input + QStringLiteral(" may not be correspond to the format."));
-        EXPECT_EQ(document.data() ? document.data()->size() : 0, 0);
+        EXPECT_EQ(notifier.messages[0].caption, QStringLiteral("Halvo"));
+        if (file.ends == Ends::Refused) {
+            EXPECT_EQ(notifier.messages[0].text, QStringLiteral("An error of importing data into the project.\nThe file ")
+                                                     + input + QStringLiteral(" may not be correspond to the format."));
+            EXPECT_EQ(notifier.messages[0].icon, MessageIcon::Error);
+        } else {
+            EXPECT_EQ(notifier.messages[0].text,
+                      QStringLiteral("The nodes that the file announces were imported. Lines that are not blank "
+                                     "follow them, so the file was not deleted:\n")
+                          + input);
+            EXPECT_EQ(notifier.messages[0].icon, MessageIcon::Warning);
+        }
     }
+
+    // An import that does not delete its file says nothing of what follows.
+    notifier.messages.clear();
+    document.setData(nullptr);
+    const QString input = fileWith("1\r\n" + r1 + r2, QStringLiteral("kept.dat"));
+    const CopyDataParameters parameters = record(CopyDataParameters::Import, input);
+    document.insertCopyDataItem(&parameters);
+    ASSERT_TRUE(document.data());
+    EXPECT_EQ(document.data()->size(), 1);
+    EXPECT_TRUE(notifier.messages.empty());
+    EXPECT_TRUE(QFile::exists(input));
 }
 
 TEST_F(StartUpDocumentTest, KindZeroAndNullRecordsChangeNothing)
@@ -284,14 +324,21 @@ TEST_F(StartUpDocumentTest, ADamagedProjectLeavesAnEmptyUntitledProject)
         const QString name = QStringLiteral("version%1.halvoprj").arg(misspeltVersions.size());
         misspeltVersions.emplace_back(fileWith(spelt, name), spelt);
     }
-    // Not one document: a second project after the first, a version given twice.
+    // Not one well-formed document: a second project after the first, one
+    // behind a NUL, a version given twice, a name made of an internal entity.
     std::vector<std::pair<QString, QByteArray>> notOneDocument;
-    notOneDocument.emplace_back(fileWith(whole + whole.mid(whole.indexOf("<project")), QStringLiteral("two.halvoprj")),
-                                whole + whole.mid(whole.indexOf("<project")));
+    const QByteArray secondProject = whole.mid(whole.indexOf("<project"));
     QByteArray twoVersions = whole;
     twoVersions.replace("version=\"1\">", "version=\"1\" version=\"0\">");
+    QByteArray entityName = whole;
+    entityName.replace("<?xml version=\"1.0\"?>\n", "<?xml version=\"1.0\"?>\n<!DOCTYPE project [<!ENTITY e \"SATST\">]>\n");
+    entityName.replace("node_id=\"SATST\"", "node_id=\"&e;\"");
     ASSERT_NE(twoVersions, whole);
-    notOneDocument.emplace_back(fileWith(twoVersions, QStringLiteral("versions.halvoprj")), twoVersions);
+    ASSERT_TRUE(entityName.contains("&e;") && entityName.contains("<!ENTITY"));
+    for (const QByteArray& bytes : {whole + secondProject, whole + QByteArray("\n\0\n", 3) + secondProject, twoVersions,
+                                    entityName})
+        notOneDocument.emplace_back(fileWith(bytes, QStringLiteral("document%1.halvoprj").arg(notOneDocument.size())),
+                                    bytes);
     QStringList damaged{truncated, notXml, missing, misspeltNumber};
     for (const auto& [path, bytes] : misspeltVersions)
         damaged << path;
