@@ -369,6 +369,92 @@ TEST_F(NodeListControl, AClickOnACheckBoxTicksItAndIsNeverARename)
     EXPECT_EQ(warnings.warnings().join(u'\n').toStdString(), "");
 }
 
+// A rename that a click elsewhere ends is reported once that click is over,
+// so that the owner's message box cannot take the click's release: the box
+// is ticked, the other row current, when the owner hears of the name.
+TEST_F(NodeListControl, ARenameEndedByAClickIsReportedOnceTheClickIsOver)
+{
+    const test::QtWarningRecorder warnings;
+    struct Case {
+        const char* name;
+        int renamedRow;
+        int clickedRow;
+        bool onCheckBox;
+    };
+    const Case cases[] = {
+        {"the check box of the row whose name is edited", 1, 1, true},
+        {"the check box of another row", 0, 2, true},
+        {"the name of another row", 2, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        list.setFocus();
+        list.setCurrentIndex(index(c.renamedRow));
+        QTest::keyClick(&list, Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(list.indexWidget(index(c.renamedRow)));
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([editor] { return editor->hasFocus(); }, 60000));
+        editor->setText(QStringLiteral("NEW"));
+
+        const bool checkedBefore = list.isRowChecked(c.clickedRow);
+        std::vector<QString> heard;
+        bool clickDoneWhenHeard = false;
+        const QMetaObject::Connection connection =
+            QObject::connect(&list, &CListCtrlEx::rowRenamed, &list, [&](int row, const QString& text) {
+                EXPECT_EQ(row, c.renamedRow);
+                heard.push_back(text);
+                clickDoneWhenHeard = c.onCheckBox ? list.isRowChecked(c.clickedRow) != checkedBefore
+                                                  : list.currentIndex().row() == c.clickedRow;
+            });
+        click(c.onCheckBox ? checkBox(c.clickedRow) : name(c.clickedRow));
+        ASSERT_TRUE(QTest::qWaitFor([&heard] { return !heard.empty(); }, 60000)) << "the rename was not reported";
+        QApplication::processEvents();
+        QObject::disconnect(connection);
+        EXPECT_EQ(heard, std::vector<QString>{QStringLiteral("NEW")});
+        EXPECT_TRUE(clickDoneWhenHeard) << "the rename was reported before the click was over";
+        if (c.onCheckBox) {
+            EXPECT_EQ(list.isRowChecked(c.clickedRow), !checkedBefore);
+        }
+        EXPECT_EQ(editorCount(), 0);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(warnings.warnings().join(u'\n').toStdString(), "");
+}
+
+// commitRename, as a command calls it before it runs: an open rename is
+// reported before it returns, a rename waiting for a slow click never opens,
+// and with nothing open nothing is reported.
+TEST_F(NodeListControl, CommitRenameEndsAnOpenRenameAndCancelsAWaitingOne)
+{
+    const test::QtWarningRecorder warnings;
+    QSignalSpy renamed(&list, &CListCtrlEx::rowRenamed);
+    QSignalSpy renaming(&list, &CListCtrlEx::renamingChanged);
+    list.setCurrentIndex(index(1));
+    QTest::keyClick(&list, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(list.indexWidget(index(1)));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(list.isRenaming());
+    editor->setText(QStringLiteral("W2"));
+    list.commitRename();
+    ASSERT_EQ(renamed.count(), 1);
+    EXPECT_EQ(renamed[0][0].toInt(), 1);
+    EXPECT_EQ(renamed[0][1].toString(), QStringLiteral("W2"));
+    EXPECT_FALSE(list.isRenaming());
+    ASSERT_EQ(renaming.count(), 2);
+    EXPECT_TRUE(renaming[0][0].toBool());
+    EXPECT_FALSE(renaming[1][0].toBool());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    list.setFocus();
+    list.setCurrentIndex(index(2));
+    click(name(2));
+    list.commitRename();
+    ASSERT_TRUE(waitPastTheDoubleClickTime());
+    EXPECT_EQ(editorCount(), 0) << "the slow click's rename opened after the command";
+    EXPECT_EQ(renamed.count(), 1);
+    EXPECT_EQ(warnings.warnings().join(u'\n').toStdString(), "");
+}
+
 TEST_F(NodeListControl, OnlyTheUsersCheckClicksAreReported)
 {
     QSignalSpy toggled(&list, &CListCtrlEx::rowCheckToggled);
