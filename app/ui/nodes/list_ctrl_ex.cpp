@@ -67,8 +67,9 @@ private:
     CListCtrlEx* m_list;
 };
 
-// Watches for the end of the click under way: once the release of its last
-// button has been handled in full, wherever it went, the list goes on.
+// Watches for the end of the click or the menu under way: once the release
+// of the click's last button, or the closing of a menu, has been handled in
+// full, the list goes on.
 class CListCtrlEx::ClickEndWatch final : public QObject {
 public:
     explicit ClickEndWatch(CListCtrlEx* list) : QObject(list), m_list(list) {}
@@ -85,10 +86,13 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::MouseButtonRelease
-            && static_cast<const QMouseEvent*>(event)->buttons() == Qt::NoButton) {
+        const bool clickOver = event->type() == QEvent::MouseButtonRelease
+                               && static_cast<const QMouseEvent*>(event)->buttons() == Qt::NoButton;
+        const bool menuClosed = event->type() == QEvent::Hide && watched->isWidgetType()
+                                && static_cast<const QWidget*>(watched)->windowType() == Qt::Popup;
+        if (clickOver || menuClosed) {
             stop();
             QMetaObject::invokeMethod(m_list, &CListCtrlEx::onClickOver, Qt::QueuedConnection);
         }
@@ -285,7 +289,8 @@ void CListCtrlEx::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHin
     std::optional<CommittedName> committed = std::exchange(m_committedName, std::nullopt);
     if (!committed || !committed->row.isValid())
         return;
-    if (!m_closingForClick) {
+    // A menu open over the list goes on after the editor closed, as a click does.
+    if (!m_closingForClick && !QApplication::activePopupWidget()) {
         emit rowRenamed(committed->row.row(), committed->text);
         return;
     }
@@ -296,7 +301,7 @@ void CListCtrlEx::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHin
 
 void CListCtrlEx::onClickOver()
 {
-    // A press that opened a menu: the click is over with the menu's own.
+    // A press that opened a menu, or a menu that opened another: it goes on.
     if (m_nameAfterClick && QApplication::activePopupWidget())
         m_clickEndWatch->start();
     else

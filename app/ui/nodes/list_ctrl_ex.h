@@ -7,8 +7,8 @@
 // check box ticks it, whatever editor is open, and is never a rename. The owner
 // hears of the new name only once the editor is closed, so that it may show
 // a message box: the view is then no longer inside its commit of the editor.
-// A rename that a click elsewhere ends is reported once that click is over,
-// so that a message box does not take the click's release.
+// A rename that a click elsewhere, or a menu, ends is reported once that
+// click or menu is over, so that a message box does not take their input.
 
 #include <QBasicTimer>
 #include <QPersistentModelIndex>
@@ -86,7 +86,7 @@ private:
 
     bool startSlowClickRename(const QModelIndex& index, EditTrigger previousTrigger);
     QWidget* openEditor() const;
-    // The click that ended a rename is over (or went on into a menu).
+    // The click or menu that ended a rename is over (or went on into a menu).
     void onClickOver();
     // The name a click committed goes to the owner now.
     void reportNameAfterClick();
@@ -103,7 +103,7 @@ private:
     QPointer<QWidget> m_editor;
     // Set while the editor closes because a mouse press elsewhere took its focus.
     bool m_closingForClick = false;
-    // A name committed by a click that is not over yet.
+    // A name committed by a click or a menu that is not over yet.
     std::optional<CommittedName> m_nameAfterClick;
     ClickEndWatch* m_clickEndWatch = nullptr;
     // A slow click's rename waiting for the double-click time, and its name.

@@ -357,9 +357,9 @@ void CNodesList::OnLvnEndlabeleditListNodes(int row, const QString& text)
     m_list->setRowName(row, text);
     m_document->setModifiedFlag(true);
     m_document->changeItemState(row);
-    // Another node list of the document shows the new name too: the rename
-    // of a pane that is being replaced (the interface language changed while
-    // a name was edited) ends after its successor was built.
+    // Another node list of the document shows the new name too: a pane
+    // replaced while a name was edited in it may end that rename after its
+    // successor was built.
     m_document->viewSearch([this](core::IHalvoView* view) {
         if (view != this && dynamic_cast<core::INodeListView*>(view))
             view->refresh();

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -418,6 +419,33 @@ TEST_F(NodeListControl, ARenameEndedByAClickIsReportedOnceTheClickIsOver)
         EXPECT_EQ(editorCount(), 0);
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    EXPECT_EQ(warnings.warnings().join(u'\n').toStdString(), "");
+}
+
+// A rename that ends while a menu is open over the list (the keyboard in the
+// menu bar) is reported once the menu has closed, so that a message box does
+// not take the menu's keys.
+TEST_F(NodeListControl, ARenameEndedWhileAMenuIsOpenIsReportedOnceItCloses)
+{
+    const test::QtWarningRecorder warnings;
+    QSignalSpy renamed(&list, &CListCtrlEx::rowRenamed);
+    list.setCurrentIndex(index(1));
+    QTest::keyClick(&list, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(list.indexWidget(index(1)));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([editor] { return editor->hasFocus(); }, 60000));
+    editor->setText(QStringLiteral("W2"));
+    QMenu menu;
+    menu.addAction(QStringLiteral("entry"));
+    menu.popup(list.mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitFor([&menu] { return QApplication::activePopupWidget() == &menu; }, 60000));
+    list.setFocus();  // the editor loses its focus while the menu is open
+    QApplication::processEvents();
+    EXPECT_EQ(renamed.count(), 0) << "reported while the menu was open";
+    menu.close();
+    ASSERT_TRUE(QTest::qWaitFor([&renamed] { return renamed.count() > 0; }, 60000)) << "never reported";
+    ASSERT_EQ(renamed.count(), 1);
+    EXPECT_EQ(renamed[0][1].toString(), QStringLiteral("W2"));
     EXPECT_EQ(warnings.warnings().join(u'\n').toStdString(), "");
 }
 
