@@ -54,6 +54,17 @@ protected:
     }
     QPoint name(int row) const { return list.visualRect(index(row)).center(); }
     void click(const QPoint& position) { QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, position); }
+    // F2 on the row; its editor once it has the keyboard focus, else nullptr.
+    QLineEdit* openRename(int row)
+    {
+        list.setFocus();
+        list.setCurrentIndex(index(row));
+        QTest::keyClick(&list, Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(list.indexWidget(index(row)));
+        if (!editor || !QTest::qWaitFor([editor] { return editor->hasFocus(); }, 60000))
+            return nullptr;
+        return editor;
+    }
     int editorCount() const
     {
         int open = 0;
@@ -389,12 +400,8 @@ TEST_F(NodeListControl, ARenameEndedByAClickIsReportedOnceTheClickIsOver)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        list.setFocus();
-        list.setCurrentIndex(index(c.renamedRow));
-        QTest::keyClick(&list, Qt::Key_F2);
-        auto* editor = qobject_cast<QLineEdit*>(list.indexWidget(index(c.renamedRow)));
+        QLineEdit* editor = openRename(c.renamedRow);
         ASSERT_NE(editor, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([editor] { return editor->hasFocus(); }, 60000));
         editor->setText(QStringLiteral("NEW"));
 
         const bool checkedBefore = list.isRowChecked(c.clickedRow);
@@ -429,11 +436,8 @@ TEST_F(NodeListControl, ARenameEndedWhileAMenuIsOpenIsReportedOnceItCloses)
 {
     const test::QtWarningRecorder warnings;
     QSignalSpy renamed(&list, &CListCtrlEx::rowRenamed);
-    list.setCurrentIndex(index(1));
-    QTest::keyClick(&list, Qt::Key_F2);
-    auto* editor = qobject_cast<QLineEdit*>(list.indexWidget(index(1)));
+    QLineEdit* editor = openRename(1);
     ASSERT_NE(editor, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([editor] { return editor->hasFocus(); }, 60000));
     editor->setText(QStringLiteral("W2"));
     QMenu menu;
     menu.addAction(QStringLiteral("entry"));
@@ -457,9 +461,7 @@ TEST_F(NodeListControl, CommitRenameEndsAnOpenRenameAndCancelsAWaitingOne)
     const test::QtWarningRecorder warnings;
     QSignalSpy renamed(&list, &CListCtrlEx::rowRenamed);
     QSignalSpy renaming(&list, &CListCtrlEx::renamingChanged);
-    list.setCurrentIndex(index(1));
-    QTest::keyClick(&list, Qt::Key_F2);
-    auto* editor = qobject_cast<QLineEdit*>(list.indexWidget(index(1)));
+    QLineEdit* editor = openRename(1);
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(list.isRenaming());
     editor->setText(QStringLiteral("W2"));
