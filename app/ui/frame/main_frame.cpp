@@ -12,6 +12,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QShortcut>
+#include <QTimer>
 #include <functional>
 
 #include "app/core/copy_data_parameters.h"
@@ -27,6 +28,7 @@
 #include "app/ui/frame/main_menu.h"
 #include "app/ui/frame/main_status_bar.h"
 #include "app/ui/frame/pane_factories.h"
+#include "app/ui/nodes/nodes_list.h"
 #include "app/ui/widgets/help_opener.h"
 
 // The icons are linked in from a static library: their resource is registered by hand.
@@ -87,6 +89,7 @@ CMainFrame::CMainFrame(core::CHalvoDoc& document, QWidget* parent)
     m_outer->setObjectName(QStringLiteral("outerSplitter"));
     m_outer->setChildrenCollapsible(false);
     m_outer->addWidget(makePane(createNodeListPane, m_document, m_outer));
+    followNodeListPane();
 
     m_inner = new Controls::CDynSplitterWnd(Qt::Vertical, m_outer);
     m_inner->setObjectName(QStringLiteral("innerSplitter"));
@@ -177,13 +180,15 @@ void CMainFrame::createActions()
     connect(commandAction(cmd::kPrintSetup), &QAction::triggered, this, &CMainFrame::showPrinterSettings);
     connect(commandAction(cmd::kExit), &QAction::triggered, this, &QWidget::close);
     // The document's commands; shortcuts fire with the menus closed, so each
-    // checks its enable rule again first.
+    // checks its enable rule again first (after the rename, which may change it).
     const auto documentCommand = [this](unsigned id, auto handler) {
         connect(commandAction(id), &QAction::triggered, this, [this, id, handler] {
-            updateCommandStates();
-            if (commandAction(id)->isEnabled())
-                std::invoke(handler, m_document);
-            updateCommandStates();
+            runDocumentCommand([this, id, handler] {
+                updateCommandStates();
+                if (commandAction(id)->isEnabled())
+                    std::invoke(handler, m_document);
+                return true;
+            });
         });
     };
     documentCommand(cmd::kFileNew, &core::CHalvoDoc::OnFileNew);
@@ -279,9 +284,30 @@ void CMainFrame::fillRecentFiles()
     m_fileMenu->insertActions(m_recentFilesEnd, m_recentFileActions);
 }
 
+CNodesList* CMainFrame::nodeList() const { return qobject_cast<CNodesList*>(nodeListPane()); }
+
+// The commands' states follow the renames of the node list pane of now.
+void CMainFrame::followNodeListPane()
+{
+    if (CNodesList* list = nodeList())
+        connect(list, &CNodesList::renamingChanged, this, &CMainFrame::updateCommandStates);
+}
+
+bool CMainFrame::runDocumentCommand(const std::function<bool()>& command)
+{
+    if (CNodesList* list = nodeList(); list && !list->endRenameForCommand())
+        return false;
+    const bool answer = command();
+    updateCommandStates();
+    return answer;
+}
+
 void CMainFrame::updateCommandStates()
 {
-    commandAction(cmd::kFileSave)->setEnabled(m_document.canSave());
+    // A name being edited is a change that Save takes in first.
+    const CNodesList* list = nodeList();
+    const bool renaming = list && list->isRenaming();
+    commandAction(cmd::kFileSave)->setEnabled(m_document.canSave() || (renaming && m_document.canSaveAs()));
     commandAction(cmd::kFileSaveAs)->setEnabled(m_document.canSaveAs());
     commandAction(cmd::kExportData)->setEnabled(m_document.canExport());
     commandAction(cmd::kSaveGraphToFile)->setEnabled(m_document.canSaveGraphToFile());
@@ -302,8 +328,7 @@ void CMainFrame::openRecentFile(int index)
     if (!app || !app->recentFileList() || index < 0 || index >= app->recentFileList()->size())
         return;
     const QString path = app->GetRecentFile(index);
-    if (m_document.SaveModified())
-        m_document.open_HALVOPRJ_File(path);
+    runDocumentCommand([this, &path] { return m_document.SaveModified() && m_document.open_HALVOPRJ_File(path); });
 }
 
 void CMainFrame::showEvent(QShowEvent* event)
@@ -359,6 +384,10 @@ void CMainFrame::switchLanguage(const QString& tag)
 
 void CMainFrame::updateFormViews()
 {
+    // A name being edited goes to its node before the list is built anew.
+    CNodesList* oldList = nodeList();
+    const std::optional<QString> refusedName = oldList ? oldList->endRename() : std::nullopt;
+
     QWidget* old = nodeListPane();
     const QList<int> sizes = m_outer->sizes();
     // Made without a parent: a child of the splitter would already be one of its panes.
@@ -366,22 +395,27 @@ void CMainFrame::updateFormViews()
     m_outer->replaceWidget(0, pane);
     old->deleteLater();
     m_outer->setSizes(sizes);
+    followNodeListPane();
 
     updateMenuTexts();
     m_statusBar->updateTexts();
     updateFrameTitle();
     updateCommandStates();
+    // The warning of a refused name once the switch is over and the window whole again.
+    if (refusedName)
+        QTimer::singleShot(0, this, [name = *refusedName] { CNodesList::warnOfRefusedName(name); });
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    emit closingBegun();
-    if (m_document.SaveModified()) {
-        event->accept();
-    } else {
-        event->ignore();
+    const bool closes = runDocumentCommand([this] {
+        emit closingBegun();
+        if (m_document.SaveModified())
+            return true;
         emit closingCancelled();
-    }
+        return false;
+    });
+    event->setAccepted(closes);
 }
 
 void CMainFrame::OnViewHelp() { DDEHtmlHelp(this, 0); }

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -25,6 +26,7 @@ namespace Controls {
 class CDynSplitterWnd;
 }
 class CMainStatusBar;
+class CNodesList;
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
@@ -90,6 +92,13 @@ private:
     void showPrinterSettings();
     void updateFrameTitle();
     void applyInitialPaneSizes();
+    CNodesList* nodeList() const;
+    void followNodeListPane();
+    // Every command on the document passes here, from a menu, a shortcut, the
+    // recent files or the window's close: a rename open in the node list ends
+    // first, and a name the program refuses stops the command with its
+    // warning (false). Otherwise the command's own answer.
+    bool runDocumentCommand(const std::function<bool()>& command);
 
     core::CHalvoDoc& m_document;
     Controls::CDynSplitterWnd* m_outer = nullptr;

@@ -1,6 +1,7 @@
 #include "app/ui/nodes/list_ctrl_ex.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -25,6 +26,14 @@ class CListCtrlEx::NameDelegate final : public QStyledItemDelegate {
 public:
     explicit NameDelegate(CListCtrlEx* list) : QStyledItemDelegate(list), m_list(list) {}
 
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        m_list->m_editedName = index;
+        m_list->m_editor = editor;
+        return editor;
+    }
+
     void setModelData(QWidget* editor, QAbstractItemModel* /*model*/, const QModelIndex& index) const override
     {
         // The row keeps its model name: the owner writes a name it takes once the editor has gone.
@@ -41,8 +50,58 @@ public:
         return style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, option.widget);
     }
 
+protected:
+    // A press elsewhere takes the editor's focus before the click reaches its
+    // widget: the editor commits and closes in the middle of that click.
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        const bool forClick = event->type() == QEvent::FocusOut
+                              && static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+        const bool closingForClick = std::exchange(m_list->m_closingForClick, forClick);
+        const bool handled = QStyledItemDelegate::eventFilter(object, event);
+        m_list->m_closingForClick = closingForClick;
+        return handled;
+    }
+
 private:
     CListCtrlEx* m_list;
+};
+
+// Watches for the end of the click or the menu under way: once the release
+// of the click's last button, or the closing of a menu, has been handled in
+// full, the list goes on.
+class CListCtrlEx::ClickEndWatch final : public QObject {
+public:
+    explicit ClickEndWatch(CListCtrlEx* list) : QObject(list), m_list(list) {}
+
+    void start()
+    {
+        if (!std::exchange(m_watching, true))
+            qApp->installEventFilter(this);
+    }
+    void stop()
+    {
+        if (std::exchange(m_watching, false))
+            qApp->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const bool clickOver = event->type() == QEvent::MouseButtonRelease
+                               && static_cast<const QMouseEvent*>(event)->buttons() == Qt::NoButton;
+        const bool menuClosed = event->type() == QEvent::Hide && watched->isWidgetType()
+                                && static_cast<const QWidget*>(watched)->windowType() == Qt::Popup;
+        if (clickOver || menuClosed) {
+            stop();
+            QMetaObject::invokeMethod(m_list, &CListCtrlEx::onClickOver, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    CListCtrlEx* m_list;
+    bool m_watching = false;
 };
 
 CListCtrlEx::CListCtrlEx(QWidget* parent) : QTreeView(parent)
@@ -54,6 +113,7 @@ CListCtrlEx::CListCtrlEx(QWidget* parent) : QTreeView(parent)
     // close an editor the view no longer has. Only the names are editable.
     m_nameDelegate = new NameDelegate(this);
     setItemDelegate(m_nameDelegate);
+    m_clickEndWatch = new ClickEndWatch(this);
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
@@ -179,7 +239,11 @@ bool CListCtrlEx::edit(const QModelIndex& index, EditTrigger trigger, QEvent* ev
     }
     if (trigger == EditKeyPressed && m_slowClickRename.isActive())
         return false;
-    return QTreeView::edit(index, trigger, event);
+    const bool wasRenaming = isRenaming();
+    const bool handled = QTreeView::edit(index, trigger, event);
+    if (!wasRenaming && isRenaming())
+        emit renamingChanged(true);
+    return handled;
 }
 
 // The view's own delayed start would rename whatever row is current when it
@@ -218,10 +282,53 @@ void CListCtrlEx::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHin
 {
     m_closedEditorRow = indexAt(editor->geometry().center()).siblingAtColumn(kNodeIdColumn);
     m_editorJustClosed.start(0, this);
+    const bool wasRenaming = isRenaming();
     QTreeView::closeEditor(editor, hint);
-    const std::optional<CommittedName> committed = std::exchange(m_committedName, std::nullopt);
+    if (wasRenaming && !isRenaming())
+        emit renamingChanged(false);
+    std::optional<CommittedName> committed = std::exchange(m_committedName, std::nullopt);
+    if (!committed || !committed->row.isValid())
+        return;
+    // A menu open over the list goes on after the editor closed, as a click does.
+    if (!m_closingForClick && !QApplication::activePopupWidget()) {
+        emit rowRenamed(committed->row.row(), committed->text);
+        return;
+    }
+    reportNameAfterClick();
+    m_nameAfterClick = std::move(committed);
+    m_clickEndWatch->start();
+}
+
+void CListCtrlEx::onClickOver()
+{
+    // A press that opened a menu, or a menu that opened another: it goes on.
+    if (m_nameAfterClick && QApplication::activePopupWidget())
+        m_clickEndWatch->start();
+    else
+        reportNameAfterClick();
+}
+
+void CListCtrlEx::reportNameAfterClick()
+{
+    m_clickEndWatch->stop();
+    const std::optional<CommittedName> committed = std::exchange(m_nameAfterClick, std::nullopt);
     if (committed && committed->row.isValid())
         emit rowRenamed(committed->row.row(), committed->text);
+}
+
+QWidget* CListCtrlEx::openEditor() const
+{
+    return m_editor && m_editedName.isValid() && indexWidget(m_editedName) == m_editor ? m_editor.data() : nullptr;
+}
+
+void CListCtrlEx::commitRename()
+{
+    m_slowClickRename.stop();
+    if (QWidget* editor = openEditor()) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+    reportNameAfterClick();
 }
 
 bool CListCtrlEx::isOnCheckBox(const QModelIndex& index, const QPoint& position) const

@@ -7,9 +7,12 @@
 // check box ticks it, whatever editor is open, and is never a rename. The owner
 // hears of the new name only once the editor is closed, so that it may show
 // a message box: the view is then no longer inside its commit of the editor.
+// A rename that a click elsewhere, or a menu, ends is reported once that
+// click or menu is over, so that a message box does not take their input.
 
 #include <QBasicTimer>
 #include <QPersistentModelIndex>
+#include <QPointer>
 #include <QStandardItemModel>
 #include <QTreeView>
 #include <optional>
@@ -40,11 +43,20 @@ public:
     QString rowName(int row) const;
     void setRowName(int row, const QString& name);
 
+    // Ends renaming as a command does before it runs: a slow click's rename
+    // that waits to open is cancelled, an open editor commits its name and
+    // closes, and the owner hears of that name, or of one that a click ended
+    // a moment ago, before this returns.
+    void commitRename();
+    bool isRenaming() const { return openEditor() != nullptr; }
+
 signals:
     // The user ticked or cleared the check box of a row.
     void rowCheckToggled(int row, bool checked);
     // A rename of a row ended with this text (not taken into the row).
     void rowRenamed(int row, const QString& text);
+    // A rename's editor opened or closed.
+    void renamingChanged(bool open);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -70,7 +82,14 @@ private:
         QString text;
     };
 
+    class ClickEndWatch;
+
     bool startSlowClickRename(const QModelIndex& index, EditTrigger previousTrigger);
+    QWidget* openEditor() const;
+    // The click or menu that ended a rename is over (or went on into a menu).
+    void onClickOver();
+    // The name a click committed goes to the owner now.
+    void reportNameAfterClick();
     bool isOnCheckBox(const QModelIndex& index, const QPoint& position) const;
     void onDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles);
 
@@ -79,6 +98,14 @@ private:
     std::vector<IListCtrlExtObserver*> m_observers;
     bool m_changingByProgram = false;
     std::optional<CommittedName> m_committedName;
+    // The name whose editor is open, and the editor.
+    QPersistentModelIndex m_editedName;
+    QPointer<QWidget> m_editor;
+    // Set while the editor closes because a mouse press elsewhere took its focus.
+    bool m_closingForClick = false;
+    // A name committed by a click or a menu that is not over yet.
+    std::optional<CommittedName> m_nameAfterClick;
+    ClickEndWatch* m_clickEndWatch = nullptr;
     // A slow click's rename waiting for the double-click time, and its name.
     QBasicTimer m_slowClickRename;
     QPersistentModelIndex m_slowClickName;

@@ -51,6 +51,18 @@ bool containsNode(const core::CNodes& list, const std::shared_ptr<core::CNode>& 
     return false;
 }
 
+// The warning for a name the list does not take; empty for one it takes.
+QString renameRefusal(const QString& text)
+{
+    if (text.size() > kMaxRenameLength)
+        return core::LoadResString(core::stringid::kVeryLongString) + u'\n'
+               + core::LoadResString(core::stringid::kRenameLengthLimit)
+                     .replace(QLatin1String("%d"), QString::number(kMaxRenameLength));
+    if (!text.isEmpty() && !core::hasRecordNameCharacters(text))
+        return core::nodeNameRefusal(text, kMaxRenameLength);
+    return {};
+}
+
 }  // namespace
 
 CNodesList::CNodesList(QWidget* parent, core::CHalvoDoc* document) : QScrollArea(parent), m_document(document)
@@ -120,6 +132,7 @@ void CNodesList::createControls()
     connect(m_run, &QPushButton::clicked, this, &CNodesList::OnBnClickedMfcbuttonRun);
     connect(m_list, &Controls::CListCtrlEx::rowCheckToggled, this, &CNodesList::OnLvnItemchangedListLoadedItems);
     connect(m_list, &Controls::CListCtrlEx::rowRenamed, this, &CNodesList::OnLvnEndlabeleditListNodes);
+    connect(m_list, &Controls::CListCtrlEx::renamingChanged, this, &CNodesList::renamingChanged);
     connect(m_list, &QWidget::customContextMenuRequested, this, &CNodesList::OnNMRClickListNodes);
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CNodesList::updateRemoveButton);
 }
@@ -284,6 +297,8 @@ void CNodesList::OnAddDuplicate()
 
 void CNodesList::OnBnClickedMfcbuttonRemove()
 {
+    if (!endRenameForCommand())
+        return;
     const std::shared_ptr<core::CNodes> list = nodes();
     std::vector<int> rows = Controls::getSelectedItemsIndexes(*m_list);
     if (!list || rows.empty())
@@ -297,23 +312,42 @@ void CNodesList::OnBnClickedMfcbuttonRemove()
     m_document->setModifiedFlag(true);
 }
 
+void CNodesList::warnOfRefusedName(const QString& name)
+{
+    core::showMessage(renameRefusal(name), core::LoadResString(core::stringid::kApplicationTitle),
+                      core::MessageIcon::Warning);
+}
+
+std::optional<QString> CNodesList::endRename()
+{
+    m_refusedName.reset();
+    const bool keeping = std::exchange(m_keepingRefusal, true);
+    m_list->commitRename();
+    m_keepingRefusal = keeping;
+    return std::exchange(m_refusedName, std::nullopt);
+}
+
+bool CNodesList::isRenaming() const { return m_list->isRenaming(); }
+
+bool CNodesList::endRenameForCommand()
+{
+    const std::optional<QString> refused = endRename();
+    if (refused)
+        warnOfRefusedName(*refused);
+    return !refused;
+}
+
 void CNodesList::OnLvnEndlabeleditListNodes(int row, const QString& text)
 {
     const std::shared_ptr<core::CNodes> list = nodes();
     const std::shared_ptr<core::CNode> node = list ? list->node(row) : nullptr;
-    if (!node)
+    if (!node || text.isEmpty())
         return;
-    QString refusal;
-    if (text.size() > kMaxRenameLength)
-        refusal = core::LoadResString(core::stringid::kVeryLongString) + u'\n' +
-                  core::LoadResString(core::stringid::kRenameLengthLimit)
-                      .replace(QLatin1String("%d"), QString::number(kMaxRenameLength));
-    else if (text.isEmpty())
-        return;
-    else if (!core::hasRecordNameCharacters(text))
-        refusal = core::nodeNameRefusal(text, kMaxRenameLength);
-    if (!refusal.isEmpty()) {
-        core::showMessage(refusal, core::LoadResString(core::stringid::kApplicationTitle), core::MessageIcon::Warning);
+    if (!renameRefusal(text).isEmpty()) {
+        if (m_keepingRefusal)
+            m_refusedName = text;
+        else
+            warnOfRefusedName(text);
         return;
     }
     // A rename that keeps the name changes nothing.
@@ -323,9 +357,9 @@ void CNodesList::OnLvnEndlabeleditListNodes(int row, const QString& text)
     m_list->setRowName(row, text);
     m_document->setModifiedFlag(true);
     m_document->changeItemState(row);
-    // Another node list of the document shows the new name too: the rename
-    // of a pane that is being replaced (the interface language changed while
-    // a name was edited) ends after its successor was built.
+    // Another node list of the document shows the new name too: a pane
+    // replaced while a name was edited in it may end that rename after its
+    // successor was built.
     m_document->viewSearch([this](core::IHalvoView* view) {
         if (view != this && dynamic_cast<core::INodeListView*>(view))
             view->refresh();
@@ -335,10 +369,13 @@ void CNodesList::OnLvnEndlabeleditListNodes(int row, const QString& text)
 std::unique_ptr<QMenu> CNodesList::createContextMenu()
 {
     auto menu = std::make_unique<QMenu>(this);
-    const auto addCommand = [&menu](int command, const QString& text, auto handler, QObject* receiver) {
+    const auto addCommand = [this, &menu](int command, const QString& text, auto handler, QObject* receiver) {
         QAction* action = menu->addAction(text);
         action->setData(command);
-        QObject::connect(action, &QAction::triggered, receiver, handler);
+        QObject::connect(action, &QAction::triggered, receiver, [this, handler] {
+            if (endRenameForCommand())
+                handler();
+        });
         return action;
     };
     const std::vector<int> rows = Controls::getSelectedItemsIndexes(*m_list);
@@ -391,6 +428,8 @@ void CNodesList::OnEnKillfocusEditTemperature()
 
 void CNodesList::OnBnClickedMfcbuttonRun()
 {
+    if (!endRenameForCommand())
+        return;
     const std::shared_ptr<core::CNodes> list = nodes();
     if (!list)
         return;
@@ -438,6 +477,8 @@ void CNodesList::updateResultsForNode(std::shared_ptr<core::CNode> node)
 
 void CNodesList::OnBnClickedAdd()
 {
+    if (!endRenameForCommand())
+        return;
     CNodeParametersDialog dialog(this);
     dialog.setListener(this);
     if (dialog.exec() != QDialog::Accepted || !m_document)
@@ -451,6 +492,8 @@ void CNodesList::OnBnClickedAdd()
 
 void CNodesList::OnNMDblclkListNodes(const QModelIndex& index)
 {
+    if (!endRenameForCommand())
+        return;
     const std::shared_ptr<core::CNodes> list = nodes();
     const std::shared_ptr<core::CNode> node = list ? list->node(index.row()) : nullptr;
     if (!node)

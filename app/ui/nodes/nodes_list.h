@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <memory>
+#include <optional>
 
 #include "app/core/halvo_doc.h"
 #include "app/core/halvo_view.h"
@@ -62,9 +63,26 @@ public:
     // selected row; Enable, Remove and the listing otherwise.
     std::unique_ptr<QMenu> createContextMenu();
 
+    // Ends a rename in the list as every command does before it runs: a
+    // rename waiting for a slow click is cancelled, and the name of an open
+    // one is taken. Returns a name the program refused; its warning is left
+    // to the caller (warnOfRefusedName).
+    std::optional<QString> endRename();
+    // endRename for a command: false when the name was refused; the warning
+    // has then been shown and the command does not run.
+    bool endRenameForCommand();
+    // The warning of a refused name, in the interface language of now.
+    static void warnOfRefusedName(const QString& name);
+    // A name is being edited in the list.
+    bool isRenaming() const;
+
     // Width of the Add button at construction divided by 1.25: a pane
     // narrower than twice this plus 30 stacks the two buttons.
     int buttonMinWidth() const { return m_buttonMinWidth; }
+
+signals:
+    // A rename's editor opened or closed in the list.
+    void renamingChanged();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -104,6 +122,9 @@ private:
     int m_layoutMinWidth = 120;
     int m_buttonMinWidth = -1;
     bool m_refreshing = false;
+    // While endRename runs, a refused name is kept here instead of shown.
+    bool m_keepingRefusal = false;
+    std::optional<QString> m_refusedName;
 };
 
 }  // namespace halvo::ui

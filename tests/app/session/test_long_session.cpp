@@ -30,8 +30,10 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <iterator>
 #include <optional>
+#include <string_view>
 
 #include "app/core/halvo_doc.h"
 #include "app/core/nodes.h"
@@ -308,6 +310,23 @@ protected:
         QTest::keyClick(&list(), Qt::Key_F2);
         typeInEditor(text);
     }
+    // A click on Run that must calculate nothing (a calculation of this project
+    // would fail at the hot water node with its dialog).
+    void clickRunThatStops()
+    {
+        bool calculated = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&calculated] {
+            if (auto* error = qobject_cast<ui::CCalcModuleErrorDialog*>(QApplication::activeModalWidget())) {
+                calculated = true;
+                error->reject();
+            }
+        });
+        watch.start(20);
+        clickRun();
+        EXPECT_FALSE(calculated) << "the Run calculated";
+    }
+
     // A click on the selected name, then F2 at once, as an impatient user does:
     // the click's rename opens after the double-click time.
     void startSlowClickRename(int row, const QString& text)
@@ -443,9 +462,9 @@ TEST_F(LongSession, EveryCommandOnTheWayAndTheEndOfTheProgram)
     EXPECT_TRUE(boxes.allShown());
     ASSERT_EQ(nodeCount(), 8);
 
-    // Three renames in the list, each followed by a Run that fails at the hot water node:
-    // a name too long, ended with Return; a name the record cannot carry, ended by the
-    // click on Run; a good name, ended with Return.
+    // Three renames in the list: a name too long, ended with Return, then a Run that fails
+    // at the hot water node; a name the record cannot carry, ended by the click on Run,
+    // which it stops; a good name, ended with Return, then a failing Run.
     boxes.expect(QStringLiteral("Very long string."));
     startRename(0, QStringLiteral("MUCHTOOLONGNAME"));
     pressReturnInEditor();
@@ -455,8 +474,10 @@ TEST_F(LongSession, EveryCommandOnTheWayAndTheEndOfTheProgram)
 
     boxes.expect(QStringLiteral("The node name \"A B\" cannot be written"));
     startRename(1, QStringLiteral("A B"));
-    clickFailingRun();
+    clickRunThatStops();
     EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(document().data()->node(1)->node_id, list().rowName(1));
+    EXPECT_NE(list().rowName(1), QStringLiteral("A B"));
 
     startRename(2, QStringLiteral("REN3"));
     pressReturnInEditor();
@@ -571,6 +592,143 @@ TEST_F(LongSession, EveryCommandOnTheWayAndTheEndOfTheProgram)
     EXPECT_TRUE(boxes.allShown());
     EXPECT_FALSE(QFile(file("saved.halvoprj")).size() == 0);
 
+    application->ExitInstance();
+    application.reset();
+}
+
+// Every command on the project, from the menus, the shortcuts, the recent
+// files, the window's close and the Run button, takes the name being edited
+// in the node list first (F2, a name typed, no Return): Save writes it, the
+// save question is asked for it. A name the program refuses stops the
+// command with its warning; a rename a slow click left waiting never opens.
+TEST_F(LongSession, ACommandTakesTheNameBeingEditedFirst)
+{
+    const WindowManagerStandIn windowManager;
+    MessageBoxAnswers boxes;
+    const QString typed = QStringLiteral("SV");
+    const auto nameInFile = [](const QString& path) {
+        core::CNodes saved;
+        return saved.load(path) && saved.size() > 0 ? saved.node(0)->node_id : QStringLiteral("(unreadable)");
+    };
+    const auto fileMenuEntry = [this](unsigned id) { clickMenuEntry(clickMenuBar(0), frame().commandAction(id)); };
+    struct Case {
+        const char* name;
+        std::function<void()> command;
+        bool savesTheName;  // else the project keeps the name unsaved (modified), the file the old one
+    };
+    const QString savedAs = file("saved_as.halvoprj");
+    QString previousPath;  // the project of the case before, among the recent files
+    const Case cases[] = {
+        {"Ctrl+S", [&] { pressShortcut(Qt::Key_S, Qt::ControlModifier); }, true},
+        {"File > Save As",
+         [&] { answerDialog<QFileDialog>([&] { fileMenuEntry(ui::cmd::kFileSaveAs); }, choose(savedAs)); }, true},
+        {"File > Exit, Cancel",
+         [&] {
+             boxes.expect(kSaveQuestion, QMessageBox::Cancel);
+             fileMenuEntry(ui::cmd::kExit);
+             EXPECT_TRUE(frame().isVisible());
+         },
+         false},
+        {"the window's close, Cancel",
+         [&] {
+             boxes.expect(kSaveQuestion, QMessageBox::Cancel);
+             EXPECT_FALSE(frame().close());
+         },
+         false},
+        {"a recent file, Cancel",
+         [&] {
+             boxes.expect(kSaveQuestion, QMessageBox::Cancel);
+             QMenu* fileMenu = clickMenuBar(0);
+             QAction* other = nullptr;
+             for (QAction* recent : frame().recentFileActions())
+                 if (recent->text().endsWith(QDir::toNativeSeparators(previousPath)))
+                     other = recent;
+             ASSERT_NE(other, nullptr);
+             clickMenuEntry(fileMenu, other);
+         },
+         false},
+        {"Ctrl+N, Cancel",
+         [&] {
+             boxes.expect(kSaveQuestion, QMessageBox::Cancel);
+             pressShortcut(Qt::Key_N, Qt::ControlModifier);
+         },
+         false},
+        {"Ctrl+O, Cancel",
+         [&] {
+             boxes.expect(kSaveQuestion, QMessageBox::Cancel);
+             pressShortcut(Qt::Key_O, Qt::ControlModifier);
+         },
+         false},
+        {"File > Import, cancelled",
+         [&] {
+             answerDialog<QFileDialog>([&] { fileMenuEntry(ui::cmd::kImportData); },
+                                       [](QFileDialog& dialog) { dialog.reject(); });
+         },
+         false},
+        {"Run", [&] { clickRun(); }, false},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A saved copy of the sample, opened and unchanged.
+        const QString path = file(QStringLiteral("case%1.halvoprj").arg(++round).toLatin1().constData());
+        ASSERT_TRUE(QFile::copy(samplePath, path));
+        document().setModifiedFlag(false);
+        ASSERT_TRUE(document().open_HALVOPRJ_File(path));
+        frame().updateCommandStates();
+        const QString oldName = document().data()->node(0)->node_id;
+
+        startRename(0, typed);
+        c.command();
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_EQ(document().data()->node(0)->node_id, typed);
+        EXPECT_EQ(list().rowName(0), typed);
+        EXPECT_EQ(openEditor(), nullptr) << "the rename is still open";
+        EXPECT_EQ(document().isModified(), !c.savesTheName);
+        EXPECT_EQ(frame().isWindowModified(), !c.savesTheName) << "the title's asterisk";
+        const QString written = c.name == std::string_view("File > Save As") ? savedAs : path;
+        EXPECT_EQ(nameInFile(written), c.savesTheName ? typed : oldName);
+        previousPath = path;
+    }
+
+    // A refused name stops the command with its warning: Ctrl+S writes nothing.
+    {
+        SCOPED_TRACE("a refused name, Ctrl+S");
+        const QString path = file("refused.halvoprj");
+        ASSERT_TRUE(QFile::copy(samplePath, path));
+        document().setModifiedFlag(false);
+        ASSERT_TRUE(document().open_HALVOPRJ_File(path));
+        const QString oldName = document().data()->node(0)->node_id;
+        QFile before(path);
+        ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+        const QByteArray bytes = before.readAll();
+        before.close();
+        boxes.expect(QStringLiteral("The node name \"A B\" cannot be written"));
+        startRename(0, QStringLiteral("A B"));
+        pressShortcut(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_EQ(document().data()->node(0)->node_id, oldName);
+        EXPECT_FALSE(document().isModified());
+        ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+        EXPECT_EQ(before.readAll(), bytes);
+    }
+
+    // A slow click on the selected name and at once Run: the run cancels the rename.
+    {
+        SCOPED_TRACE("a slow click, then Run");
+        clickRow(1);
+        QTest::mouseClick(list().viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list().visualRect(list().model()->index(1, 0)).center());
+        clickRun();
+        bool passed = false;
+        QTimer::singleShot(QApplication::doubleClickInterval() + 200, &frame(), [&passed] { passed = true; });
+        ASSERT_TRUE(QTest::qWaitFor([&passed] { return passed; }, kFocusDeadlineMs));
+        EXPECT_EQ(openEditor(), nullptr) << "the slow click's rename opened after the run";
+    }
+
+    boxes.expect(kSaveQuestion, QMessageBox::No);
+    EXPECT_EQ(closeThroughTheEventLoop(), 0);
+    EXPECT_TRUE(boxes.allShown());
     application->ExitInstance();
     application.reset();
 }

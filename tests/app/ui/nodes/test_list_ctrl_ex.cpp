@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -53,6 +54,17 @@ protected:
     }
     QPoint name(int row) const { return list.visualRect(index(row)).center(); }
     void click(const QPoint& position) { QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, position); }
+    // F2 on the row; its editor once it has the keyboard focus, else nullptr.
+    QLineEdit* openRename(int row)
+    {
+        list.setFocus();
+        list.setCurrentIndex(index(row));
+        QTest::keyClick(&list, Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(list.indexWidget(index(row)));
+        if (!editor || !QTest::qWaitFor([editor] { return editor->hasFocus(); }, 60000))
+            return nullptr;
+        return editor;
+    }
     int editorCount() const
     {
         int open = 0;
@@ -366,6 +378,110 @@ TEST_F(NodeListControl, AClickOnACheckBoxTicksItAndIsNeverARename)
         EXPECT_EQ(editorCount(), 0) << "the click closed the editor and started no rename";
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    EXPECT_EQ(warnings.warnings().join(u'\n').toStdString(), "");
+}
+
+// A rename that a click elsewhere ends is reported once that click is over,
+// so that the owner's message box cannot take the click's release: the box
+// is ticked, the other row current, when the owner hears of the name.
+TEST_F(NodeListControl, ARenameEndedByAClickIsReportedOnceTheClickIsOver)
+{
+    const test::QtWarningRecorder warnings;
+    struct Case {
+        const char* name;
+        int renamedRow;
+        int clickedRow;
+        bool onCheckBox;
+    };
+    const Case cases[] = {
+        {"the check box of the row whose name is edited", 1, 1, true},
+        {"the check box of another row", 0, 2, true},
+        {"the name of another row", 2, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QLineEdit* editor = openRename(c.renamedRow);
+        ASSERT_NE(editor, nullptr);
+        editor->setText(QStringLiteral("NEW"));
+
+        const bool checkedBefore = list.isRowChecked(c.clickedRow);
+        std::vector<QString> heard;
+        bool clickDoneWhenHeard = false;
+        const QMetaObject::Connection connection =
+            QObject::connect(&list, &CListCtrlEx::rowRenamed, &list, [&](int row, const QString& text) {
+                EXPECT_EQ(row, c.renamedRow);
+                heard.push_back(text);
+                clickDoneWhenHeard = c.onCheckBox ? list.isRowChecked(c.clickedRow) != checkedBefore
+                                                  : list.currentIndex().row() == c.clickedRow;
+            });
+        click(c.onCheckBox ? checkBox(c.clickedRow) : name(c.clickedRow));
+        ASSERT_TRUE(QTest::qWaitFor([&heard] { return !heard.empty(); }, 60000)) << "the rename was not reported";
+        QApplication::processEvents();
+        QObject::disconnect(connection);
+        EXPECT_EQ(heard, std::vector<QString>{QStringLiteral("NEW")});
+        EXPECT_TRUE(clickDoneWhenHeard) << "the rename was reported before the click was over";
+        if (c.onCheckBox) {
+            EXPECT_EQ(list.isRowChecked(c.clickedRow), !checkedBefore);
+        }
+        EXPECT_EQ(editorCount(), 0);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(warnings.warnings().join(u'\n').toStdString(), "");
+}
+
+// A rename that ends while a menu is open over the list (the keyboard in the
+// menu bar) is reported once the menu has closed, so that a message box does
+// not take the menu's keys.
+TEST_F(NodeListControl, ARenameEndedWhileAMenuIsOpenIsReportedOnceItCloses)
+{
+    const test::QtWarningRecorder warnings;
+    QSignalSpy renamed(&list, &CListCtrlEx::rowRenamed);
+    QLineEdit* editor = openRename(1);
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("W2"));
+    QMenu menu;
+    menu.addAction(QStringLiteral("entry"));
+    menu.popup(list.mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitFor([&menu] { return QApplication::activePopupWidget() == &menu; }, 60000));
+    list.setFocus();  // the editor loses its focus while the menu is open
+    QApplication::processEvents();
+    EXPECT_EQ(renamed.count(), 0) << "reported while the menu was open";
+    menu.close();
+    ASSERT_TRUE(QTest::qWaitFor([&renamed] { return renamed.count() > 0; }, 60000)) << "never reported";
+    ASSERT_EQ(renamed.count(), 1);
+    EXPECT_EQ(renamed[0][1].toString(), QStringLiteral("W2"));
+    EXPECT_EQ(warnings.warnings().join(u'\n').toStdString(), "");
+}
+
+// commitRename, as a command calls it before it runs: an open rename is
+// reported before it returns, a rename waiting for a slow click never opens,
+// and with nothing open nothing is reported.
+TEST_F(NodeListControl, CommitRenameEndsAnOpenRenameAndCancelsAWaitingOne)
+{
+    const test::QtWarningRecorder warnings;
+    QSignalSpy renamed(&list, &CListCtrlEx::rowRenamed);
+    QSignalSpy renaming(&list, &CListCtrlEx::renamingChanged);
+    QLineEdit* editor = openRename(1);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(list.isRenaming());
+    editor->setText(QStringLiteral("W2"));
+    list.commitRename();
+    ASSERT_EQ(renamed.count(), 1);
+    EXPECT_EQ(renamed[0][0].toInt(), 1);
+    EXPECT_EQ(renamed[0][1].toString(), QStringLiteral("W2"));
+    EXPECT_FALSE(list.isRenaming());
+    ASSERT_EQ(renaming.count(), 2);
+    EXPECT_TRUE(renaming[0][0].toBool());
+    EXPECT_FALSE(renaming[1][0].toBool());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    list.setFocus();
+    list.setCurrentIndex(index(2));
+    click(name(2));
+    list.commitRename();
+    ASSERT_TRUE(waitPastTheDoubleClickTime());
+    EXPECT_EQ(editorCount(), 0) << "the slow click's rename opened after the command";
+    EXPECT_EQ(renamed.count(), 1);
     EXPECT_EQ(warnings.warnings().join(u'\n').toStdString(), "");
 }
 

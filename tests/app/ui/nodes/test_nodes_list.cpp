@@ -16,9 +16,11 @@
 #include <QSplitter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/core/halvo_doc.h"
 #include "app/core/nodes.h"
@@ -33,6 +35,8 @@ using core::CNode;
 using core::CNodes;
 
 const QString kSampleProject = QStringLiteral(HALVO_SOURCE_DIR "/examples/sample.dat");
+// How long a window may take to get the focus or a timer to fire on a busy machine.
+constexpr int kGenerousMs = 60000;
 
 std::shared_ptr<CNode> validNode(const char* name)
 {
@@ -130,6 +134,33 @@ protected:
         QApplication::processEvents();  // the editor commits through a queued call
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+
+    // Opens a rename of the row with F2 and types the text, without ending it.
+    QLineEdit* openRename(int row, const QString& text) const
+    {
+        list()->setFocus();
+        list()->setCurrentIndex(list()->model()->index(row, 0));
+        QTest::keyClick(list(), Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(list()->indexWidget(list()->model()->index(row, 0)));
+        if (!editor || !QTest::qWaitFor([editor] { return editor->hasFocus(); }, kGenerousMs))
+            return nullptr;
+        editor->setText(text);
+        return editor;
+    }
+    QPoint checkBox(int row) const
+    {
+        const QRect cell = list()->visualRect(list()->model()->index(row, 0));
+        return QPoint(cell.left() + 10, cell.center().y());
+    }
+    // Returns once a slow click's rename started now would have opened.
+    static bool waitPastTheDoubleClickTime()
+    {
+        bool passed = false;
+        QObject context;
+        QTimer::singleShot(QApplication::doubleClickInterval() + 200, &context, [&passed] { passed = true; });
+        return QTest::qWaitFor([&passed] { return passed; }, kGenerousMs);
+    }
+    bool editorOpen() const { return list()->viewport()->findChild<QLineEdit*>() != nullptr; }
 
     test::RecordingNotifier notifier;
     test::CountingView otherPanes;
@@ -406,6 +437,87 @@ TEST_F(NodesListPane, ARenameOpenWhenThePaneIsReplacedShowsInTheNewPane)
         EXPECT_EQ(newList->rowName(0), QLatin1String(c.nodeName)) << "the list shows the node's own name";
         EXPECT_EQ(newList->rowName(1), QStringLiteral("P2"));
         EXPECT_EQ(document.isModified(), c.modified);
+    }
+    EXPECT_EQ(warnings.warnings().join(u'\n').toStdString(), "");
+}
+
+// A click on a check box that ends a rename with a name the program refuses:
+// the box ticks, and the warning comes once, after the click (a message box
+// opened inside the click would take its release).
+TEST_F(NodesListPane, ARefusedNameEndedByACheckBoxClickWarnsOnceTheBoxIsTicked)
+{
+    const test::QtWarningRecorder warnings;
+    struct Case {
+        const char* name;
+        const char* typed;
+        int clickedRow;
+    };
+    const Case cases[] = {{"the box of the renamed row", "A B", 0}, {"the box of another row", "TENCHARS10", 1}};
+    makePane({"P1", "P2"}, {false, false});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        notifier.messages.clear();
+        const bool checkedBefore = nodeChecks()[static_cast<std::size_t>(c.clickedRow)];
+        std::optional<bool> tickedWhenWarned;
+        notifier.whileShown = [&] { tickedWhenWarned = list()->isRowChecked(c.clickedRow) != checkedBefore; };
+        ASSERT_NE(openRename(0, QString::fromLatin1(c.typed)), nullptr);
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, Qt::NoModifier, checkBox(c.clickedRow));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !notifier.messages.empty(); }, kGenerousMs)) << "no warning";
+        QApplication::processEvents();
+        notifier.whileShown = nullptr;
+        EXPECT_EQ(notifier.messages.size(), 1u);
+        EXPECT_EQ(tickedWhenWarned, std::optional<bool>(true)) << "the warning came before the click ticked the box";
+        EXPECT_EQ(nodeChecks()[static_cast<std::size_t>(c.clickedRow)], !checkedBefore);
+        EXPECT_EQ(list()->isRowChecked(c.clickedRow), !checkedBefore);
+        EXPECT_EQ(rowNames(), (QStringList{QStringLiteral("P1"), QStringLiteral("P2")}));
+        EXPECT_FALSE(editorOpen());
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(warnings.warnings().join(u'\n').toStdString(), "");
+}
+
+// Run ends the rename first: a name typed is the node's name in the run, a
+// name the program refuses stops the run with its warning, and a rename a
+// slow click left waiting never opens.
+TEST_F(NodesListPane, RunEndsTheRenameFirst)
+{
+    test::PrivateTempFolder temporary;
+    const test::QtWarningRecorder warnings;
+    struct Case {
+        const char* name;
+        const char* typed;  // nullptr: a slow click on the selected name instead
+        const char* nameInTheRun;  // nullptr: no run
+    };
+    const Case cases[] = {
+        {"a name typed", "RUN1", "RUN1"},
+        {"a name refused", "A B", nullptr},
+        {"a slow click's rename waiting", nullptr, "RUN1"},
+    };
+    makePane({"P1"}, {true});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        notifier.messages.clear();
+        std::optional<QString> nameWhenRun;
+        const QMetaObject::Connection run = QObject::connect(progress(), &QProgressBar::valueChanged, [&] {
+            if (!nameWhenRun)
+                nameWhenRun = document.data()->node(0)->node_id;
+        });
+        if (c.typed) {
+            ASSERT_NE(openRename(0, QString::fromLatin1(c.typed)), nullptr);
+        } else {
+            select({0});
+            list()->setFocus();
+            QTest::mouseClick(list()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              list()->visualRect(list()->model()->index(0, 0)).center());
+        }
+        QTest::mouseClick(button("run"), Qt::LeftButton);
+        ASSERT_TRUE(waitPastTheDoubleClickTime());
+        QObject::disconnect(run);
+        EXPECT_EQ(nameWhenRun, c.nameInTheRun ? std::optional(QString::fromLatin1(c.nameInTheRun)) : std::nullopt);
+        EXPECT_EQ(notifier.messages.size(), c.nameInTheRun ? 0u : 1u);
+        EXPECT_EQ(document.data()->node(0)->node_id, QStringLiteral("RUN1"));
+        EXPECT_FALSE(editorOpen()) << "a rename is open after the run";
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     EXPECT_EQ(warnings.warnings().join(u'\n').toStdString(), "");
 }
