@@ -27,6 +27,7 @@
 #include "app/ui/frame/main_frame.h"
 #include "app/ui/frame/single_instance.h"
 #include "tests/app/ui/frame/start/raw_peer.h"
+#include "tests/app/ui/frame/start/silent_peers.h"
 #include "tests/app/ui/frame/start/start_test_support.h"
 #include "tests/app/raw_named_file.h"
 #include "tests/app/standard_input.h"
@@ -388,12 +389,45 @@ TEST_F(FirstInstanceTest, PeersThatNeverAnswerTheirAcknowledgementKeepNoSenderOu
     for (const auto& peer : silent)
         ASSERT_EQ(awaitByte(*peer, 30000), ui::handover::kAcknowledgement);
 
+    QElapsedTimer sinceAcknowledged;
+    sinceAcknowledged.start();
+
     const QString input = inputCopy(QStringLiteral("b.dat"));
     const ProgramRun second = runProgram(importAndRemove(input));
     EXPECT_EQ(second.exitCode, 0) << second.errors.constData();
     EXPECT_TRUE(received(1));
     EXPECT_EQ(nodeCount(), 7);
     EXPECT_FALSE(QFile::exists(input));
+    // By the idle rule, not once the peers' own step has timed out.
+    EXPECT_LT(sinceAcknowledged.elapsed(), ui::handover::kStepTimeoutMs - ui::handover::kIdleLimitMs);
+}
+
+// However many such peers there are, coming back each time they are
+// dropped, and more than fill the queue's room and the wait for it: a
+// sender is handed over once the peers that hold the room have had the idle
+// bound, before their own step would have timed out.
+TEST_F(FirstInstanceTest, AnyNumberOfPeersThatNeverAnswerKeepASenderOutNoLongerThanTheIdleBound)
+{
+    listen();
+    const QByteArray record = core::CopyDataParameters::fromRequest({QStringLiteral("/never/answered.dat"), false}).toBytes();
+    constexpr std::size_t kRoom = ui::SingleInstance::kMaxQueuedRecords;
+    int sent = 0;
+    for (const std::size_t peers : {2 * kRoom + 1, std::size_t{300}}) {
+        SCOPED_TRACE(peers);
+        const SilentPeers silent(first.serverName(), record, peers);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return silent.holding() == kRoom && first.recordsWaiting() == kRoom; },
+                                    30000));
+        QElapsedTimer sinceHeld;
+        sinceHeld.start();
+
+        const QString input = inputCopy(QStringLiteral("b%1.dat").arg(peers));
+        const ProgramRun second = runProgram(importAndRemove(input));
+        EXPECT_EQ(second.exitCode, 0) << second.errors.constData();
+        EXPECT_TRUE(received(++sent));
+        EXPECT_FALSE(QFile::exists(input));
+        EXPECT_LT(sinceHeld.elapsed(), ui::handover::kStepTimeoutMs - ui::handover::kIdleLimitMs);
+    }
+    EXPECT_EQ(nodeCount(), 7 * sent);
 }
 
 TEST_F(FirstInstanceTest, ImportWithoutRemoveKeepsTheFile)
