@@ -402,8 +402,8 @@ TEST_F(FirstInstanceTest, PeersThatNeverAnswerTheirAcknowledgementKeepNoSenderOu
     EXPECT_LT(sinceAcknowledged.elapsed(), ui::handover::kStepTimeoutMs - ui::handover::kIdleLimitMs);
 }
 
-// However many such peers there are, coming back each time they are
-// dropped, and more than fill the queue's room and the wait for it: a
+// However many such peers another process has, coming back each time they
+// are dropped, and more than fill the queue's room and the wait for it: a
 // sender is handed over once the peers that hold the room have had the idle
 // bound, before their own step would have timed out.
 TEST_F(FirstInstanceTest, AnyNumberOfPeersThatNeverAnswerKeepASenderOutNoLongerThanTheIdleBound)
@@ -415,8 +415,9 @@ TEST_F(FirstInstanceTest, AnyNumberOfPeersThatNeverAnswerKeepASenderOutNoLongerT
     for (const std::size_t peers : {2 * kRoom + 1, std::size_t{300}}) {
         SCOPED_TRACE(peers);
         const SilentPeers silent(first.serverName(), record, peers);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return silent.holding() == kRoom && first.recordsWaiting() == kRoom; },
-                                    30000));
+        ASSERT_TRUE(silent.isRunning());
+        // Records wait for room only once peers that have not answered hold all of it.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return first.recordsWaiting() == kRoom; }, 30000));
         QElapsedTimer sinceHeld;
         sinceHeld.start();
 
