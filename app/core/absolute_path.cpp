@@ -1,6 +1,7 @@
 #include "app/core/absolute_path.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +22,29 @@ QString resolvedFolder(const QString& folder)
 }
 
 bool isUnderProc(const QString& path) { return path == QLatin1String("/proc") || path.startsWith(QLatin1String("/proc/")); }
+
+// The system follows at most this many links in one name (SYMLOOP_MAX on Linux).
+constexpr int kMaxLinksFollowed = 40;
+
+// What the link `name` holds, or "" when it is no link.
+QString linkTarget(const QString& name)
+{
+    const QByteArray encoded = QFile::encodeName(name);
+    struct stat status {};
+    if (::lstat(encoded.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
+        return QString();
+    QByteArray target(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(encoded.constData(), target.data(), static_cast<std::size_t>(target.size()));
+    return length > 0 ? QFile::decodeName(target.left(length)) : QString();
+}
+
+// Both names lead to the same file.
+bool sameFile(const struct stat& file, const QString& other)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(other).constData(), &status) == 0 && status.st_dev == file.st_dev
+        && status.st_ino == file.st_ino;
+}
 
 }  // namespace
 
@@ -47,6 +71,21 @@ QString resolvedName(const QString& path)
     return (folder == QLatin1String("/") ? QString() : folder) + u'/' + last;
 }
 
+bool leadsIntoProcessFiles(const QString& path)
+{
+    QString name = resolvedName(path);
+    for (int followed = 0; followed <= kMaxLinksFollowed; ++followed) {
+        if (isUnderProc(name))
+            return true;
+        const QString target = linkTarget(name);
+        if (target.isEmpty())
+            return false;
+        // A relative link leads on from the (resolved) folder that holds it.
+        name = resolvedName(target.startsWith(u'/') ? target : name.left(name.lastIndexOf(u'/') + 1) + target);
+    }
+    return true;  // a loop of links names no file at all
+}
+
 std::optional<RegularFileName> regularFileName(const QString& path)
 {
     if (path.isEmpty())
@@ -54,14 +93,15 @@ std::optional<RegularFileName> regularFileName(const QString& path)
     struct stat status {};
     if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
-    const QString name = resolvedName(path);
-    if (!isUnderProc(name))
-        return RegularFileName{name, true};
-    // A descriptor of this process (/dev/fd/3, /proc/self/fd/3) or a file
-    // reached through its folders means nothing in another process: the
-    // file it leads to does, when it still has a name.
+    if (!leadsIntoProcessFiles(path))
+        return RegularFileName{resolvedName(path), true};
+    // A descriptor of this process (/dev/stdin, /dev/fd/3) or a file reached
+    // through its folders means another file in another process: the real
+    // path of the file it reaches does not, when it still names that file
+    // (a deleted file's descriptor leads to "name (deleted)") and can be read.
     const QString target = QFileInfo(path).canonicalFilePath();
-    if (target.isEmpty() || isUnderProc(target) || !QFileInfo(target).isFile())
+    if (target.isEmpty() || isUnderProc(target) || !sameFile(status, target)
+        || ::access(QFile::encodeName(target).constData(), R_OK) != 0)
         return std::nullopt;
     return RegularFileName{target, false};
 }

@@ -18,15 +18,23 @@ QString absoluteCleanPath(const QString& path);
 // leaves the path made absolute as it stands; "" stays "".
 QString resolvedName(const QString& path);
 
+// Whether the name, its folders resolved and then its links followed one by
+// one, leads into a process's own files (/proc/self/fd/0, /dev/fd/3,
+// /dev/stdin, or a link to one of them): such a name means another file in
+// every process, and removing it would not remove the file it reaches here.
+bool leadsIntoProcessFiles(const QString& path);
+
 // A regular file named in this process, as another process must name it.
 struct RegularFileName {
     QString path;
-    // Whether the name can be removed: the names of a process's own
-    // descriptors and folders (/proc/self/fd/3) are no entries of a folder,
-    // and for them `path` is the file they lead to.
+    // Whether the name can be removed: for a name that leads into this
+    // process's own files (leadsIntoProcessFiles) `path` is the real path of
+    // the file it reaches, which is not the name that was given.
     bool removable;
 };
-// Nothing when `path` names no regular file (a pipe, a folder, nothing).
+// Nothing when `path` names no regular file (a pipe, a folder, nothing), or
+// leads into this process's own files to a file that has no real path this
+// process can read it by (deleted, unreadable, itself under /proc).
 std::optional<RegularFileName> regularFileName(const QString& path);
 
 }  // namespace halvo::core

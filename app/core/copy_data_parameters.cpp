@@ -21,7 +21,10 @@ CopyDataParameters CopyDataParameters::fromRequest(const CommandLineKeysValues& 
     CopyDataParameters record;
     if (!request.isValid())
         return record;
-    record.ObjectType = request.removeFile ? ImportAndDelete : Import;
+    // A name that leads into this process's own files (/dev/stdin, a link to
+    // it) is no entry whose removal removes the file it reaches: that file is
+    // imported and kept.
+    record.ObjectType = request.removeFile && !leadsIntoProcessFiles(request.path) ? ImportAndDelete : Import;
     // The receiver runs in a folder of its own: it must get the name the sender gave.
     record.path = resolvedName(request.path);
     record.length = static_cast<std::int32_t>(record.path.size() + 2);

@@ -26,8 +26,9 @@ struct CopyDataParameters {
     QString path;
 
     // The record of an import request: kind 2 with the remove flag, 1
-    // without, 0 (no path) for a request without a path. The path names what
-    // it names in this process from any other (resolvedName).
+    // without or when the name leads into this process's own files
+    // (leadsIntoProcessFiles), 0 (no path) for a request without a path. The
+    // path names what it names in this process from any other (resolvedName).
     static CopyDataParameters fromRequest(const CommandLineKeysValues& request);
 
     // Whether the path fits the record's field with its terminating 0.

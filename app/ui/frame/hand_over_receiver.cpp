@@ -22,6 +22,16 @@ bool writeByte(QLocalSocket& socket, char byte)
     return ::send(static_cast<int>(socket.socketDescriptor()), &byte, 1, MSG_NOSIGNAL | MSG_DONTWAIT) == 1;
 }
 
+// The process at the other end of the connection, 0 when the system does not say.
+qint64 peerProcess(const QLocalSocket& socket)
+{
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    if (::getsockopt(static_cast<int>(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0)
+        return 0;
+    return peer.pid;
+}
+
 }  // namespace
 
 HandOverReceiver::HandOverReceiver(QString serverName, RecordQueue queue, QObject* parent)
@@ -29,8 +39,7 @@ HandOverReceiver::HandOverReceiver(QString serverName, RecordQueue queue, QObjec
 {
     m_idleWatch = new QTimer(this);
     m_idleWatch->setSingleShot(true);
-    m_idleWatch->setInterval(handover::kIdleLimitMs);
-    // Not early, or the peers it is for would not have had their time yet.
+    // Armed for the moment a peer's time is up, which it should not miss by much.
     m_idleWatch->setTimerType(Qt::PreciseTimer);
     connect(m_idleWatch, &QTimer::timeout, this, &HandOverReceiver::onIdleWatch);
     m_listenWatch = new QTimer(this);
@@ -92,8 +101,8 @@ void HandOverReceiver::takeWaitingConnections()
             break;
         auto* limit = new QTimer(socket);
         limit->setSingleShot(true);
-        connect(limit, &QTimer::timeout, this, [this, socket] { onStepTimeout(socket); });
-        m_connections.push_back({socket, Step::Receiving, {}, {}, limit});
+        connect(limit, &QTimer::timeout, this, [this, socket] { drop(socket); });
+        m_connections.push_back({socket, peerProcess(*socket), Step::Receiving, {}, {}, limit});
         enterStep(m_connections.back(), Step::Receiving);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
         connect(socket, &QLocalSocket::disconnected, this, [this, socket] { onDisconnected(socket); });
@@ -106,34 +115,45 @@ void HandOverReceiver::takeWaitingConnections()
     scheduleIdleWatch();
 }
 
+bool HandOverReceiver::keepsOthersWaiting(const Connection& connection) const
+{
+    switch (connection.step) {
+    case Step::Receiving:
+        // Connections wait in the socket's queue for one still sending its record.
+        return count(Step::Receiving) >= kMaxOpenConnections && m_server->hasPendingConnections();
+    case Step::AwaitingAnswer:
+        // Records wait for the room that one whose answer has not come holds.
+        return !m_holding && count(Step::WaitingForRoom) > 0;
+    case Step::WaitingForRoom:
+        return false;  // it waits for the others
+    }
+    return false;
+}
+
 void HandOverReceiver::scheduleIdleWatch()
 {
-    const bool connectionsWait =
-        count(Step::Receiving) >= kMaxOpenConnections && m_server->hasPendingConnections();
-    const bool recordsWait = !m_holding && count(Step::WaitingForRoom) > 0 && count(Step::AwaitingAnswer) > 0;
-    if ((connectionsWait || recordsWait) && !m_idleWatch->isActive())
-        m_idleWatch->start();
+    // Armed for the moment the first peer that keeps others waiting has had
+    // its time; a watch that fires before that arms itself again.
+    qint64 firstDueMs = -1;
+    for (const Connection& connection : m_connections) {
+        if (!keepsOthersWaiting(connection))
+            continue;
+        const qint64 dueMs = std::max<qint64>(0, handover::kIdleLimitMs - connection.stepStarted.elapsed());
+        firstDueMs = firstDueMs < 0 ? dueMs : std::min(firstDueMs, dueMs);
+    }
+    if (firstDueMs >= 0 && (!m_idleWatch->isActive() || m_idleWatch->remainingTime() > firstDueMs))
+        m_idleWatch->start(static_cast<int>(firstDueMs));
 }
 
 void HandOverReceiver::onIdleWatch()
 {
-    std::vector<QLocalSocket*> unfinished;
-    const bool connectionsWait =
-        count(Step::Receiving) >= kMaxOpenConnections && m_server->hasPendingConnections();
-    const bool recordsWait = !m_holding && count(Step::WaitingForRoom) > 0;
+    std::vector<QLocalSocket*> stalled;
     for (const Connection& connection : m_connections) {
-        const bool stalled = connection.stepStarted.hasExpired(handover::kIdleLimitMs);
-        if (stalled && ((connectionsWait && connection.step == Step::Receiving)
-                        || (recordsWait && connection.step == Step::AwaitingAnswer)))
-            unfinished.push_back(connection.socket);
+        if (keepsOthersWaiting(connection) && connection.stepStarted.elapsed() >= handover::kIdleLimitMs)
+            stalled.push_back(connection.socket);
     }
-    for (QLocalSocket* socket : unfinished) {
-        const Connection* connection = find(socket);
-        if (connection && connection->step == Step::AwaitingAnswer)
-            giveUpAnswer(socket);
-        else if (connection)
-            close(socket);
-    }
+    for (QLocalSocket* socket : stalled)
+        drop(socket);
     takeWaitingConnections();
     admitWaiting();
 }
@@ -184,24 +204,50 @@ void HandOverReceiver::receiveRecord(Connection& connection)
 
 bool HandOverReceiver::hasRoom() const { return m_queue.size() + count(Step::AwaitingAnswer) < m_queue.capacity; }
 
+std::unordered_map<qint64, std::size_t> HandOverReceiver::claimsByProcess() const
+{
+    std::unordered_map<qint64, std::size_t> claims;
+    for (const Connection& connection : m_connections)
+        if (connection.step == Step::WaitingForRoom || connection.step == Step::AwaitingAnswer)
+            ++claims[connection.process];
+    return claims;
+}
+
+QLocalSocket* HandOverReceiver::nextWaiting() const
+{
+    const std::unordered_map<qint64, std::size_t> claims = claimsByProcess();
+    const Connection* next = nullptr;
+    for (const Connection& connection : m_connections) {
+        if (connection.step == Step::WaitingForRoom
+            && (!next || claims.at(connection.process) < claims.at(next->process)))
+            next = &connection;
+    }
+    return next ? next->socket : nullptr;
+}
+
+QLocalSocket* HandOverReceiver::lastWaiting() const
+{
+    const std::unordered_map<qint64, std::size_t> claims = claimsByProcess();
+    const Connection* last = nullptr;
+    for (const Connection& connection : m_connections) {
+        if (connection.step == Step::WaitingForRoom
+            && (!last || claims.at(connection.process) >= claims.at(last->process)))
+            last = &connection;
+    }
+    return last ? last->socket : nullptr;
+}
+
 void HandOverReceiver::admitWaiting()
 {
-    std::vector<QLocalSocket*> waiting;
-    for (const Connection& connection : m_connections)
-        if (connection.step == Step::WaitingForRoom)
-            waiting.push_back(connection.socket);
-    // More records waiting than the queue holds are refused, the latest first.
-    while (waiting.size() > m_queue.capacity) {
-        refuse(waiting.back());
-        waiting.pop_back();
-    }
+    // Room goes first to the process that claims the least of it, so that
+    // the many records of one that holds its answers back cannot keep
+    // another's sender out; the same order refuses those beyond the queue.
+    while (count(Step::WaitingForRoom) > m_queue.capacity)
+        refuse(lastWaiting());
     if (!m_holding) {
-        for (QLocalSocket* socket : waiting) {
-            Connection* connection = find(socket);
-            if (!connection)
-                continue;
+        while (QLocalSocket* socket = nextWaiting()) {
             if (hasRoom())
-                acknowledge(*connection);
+                acknowledge(*find(socket));
             else if (count(Step::AwaitingAnswer) == 0)
                 refuse(socket);  // full of records taken: no room soon
             else
@@ -264,8 +310,9 @@ void HandOverReceiver::onDisconnected(QLocalSocket* socket)
         close(socket);
 }
 
-void HandOverReceiver::onStepTimeout(QLocalSocket* socket)
+void HandOverReceiver::drop(QLocalSocket* socket)
 {
+    // A record acknowledged is given up (its answer may be here just now); anything else is closed.
     const Connection* connection = find(socket);
     if (connection && connection->step == Step::AwaitingAnswer)
         giveUpAnswer(socket);

@@ -8,17 +8,21 @@
 // queue has room, counting the records whose senders have not answered yet;
 // when the queue is full of records taken, it is refused; when it is full
 // because senders have not answered, or while records are held (the program
-// is closing), it waits unanswered, in order of arrival. While others wait,
-// a peer that has not finished its step (its record, its answer) within the
-// idle bound is dropped to make room. A server that closed on an error (no
-// descriptor left to accept with) listens again.
+// is closing), it waits unanswered. Room goes first to the record whose
+// process claims the least of it (its records that wait or await their
+// answers), then to the earliest: however many connections one process
+// holds back, another's sender is next. More records waiting than the queue
+// holds are refused, the latest of the process that claims the most first.
+// While others wait, a peer that has not finished its step (its record, its
+// answer) within the idle bound is dropped to make room. A server that
+// closed on an error (no descriptor left to accept with) listens again.
 
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
-#include <deque>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 class QLocalServer;
@@ -59,6 +63,7 @@ private:
     enum class Step { Receiving, WaitingForRoom, AwaitingAnswer };
     struct Connection {
         QLocalSocket* socket;
+        qint64 process;  // the peer's process id, 0 when unknown
         Step step;
         QByteArray record;
         QElapsedTimer stepStarted;
@@ -68,13 +73,22 @@ private:
     bool startListening();
     void keepListening();
     void takeWaitingConnections();
+    // Whether the connection's unfinished step keeps others waiting; such a
+    // peer is dropped once it has had the idle bound.
+    bool keepsOthersWaiting(const Connection& connection) const;
     void scheduleIdleWatch();
     void onIdleWatch();
     Connection* find(QLocalSocket* socket);
     void enterStep(Connection& connection, Step step);
     void onReadyRead(QLocalSocket* socket);
     void receiveRecord(Connection& connection);
-    void offer(QLocalSocket* socket);
+    // Per process, its records that wait for room or await their answers.
+    std::unordered_map<qint64, std::size_t> claimsByProcess() const;
+    // The waiting record that room goes to next: of the process that claims
+    // the least room, the earliest; the one refused first: of the process
+    // that claims the most, the latest. Null when none waits.
+    QLocalSocket* nextWaiting() const;
+    QLocalSocket* lastWaiting() const;
     void admitWaiting();
     bool hasRoom() const;
     void acknowledge(Connection& connection);
@@ -82,7 +96,8 @@ private:
     void takeAnswer(QLocalSocket* socket, char answer);
     void giveUpAnswer(QLocalSocket* socket);
     void onDisconnected(QLocalSocket* socket);
-    void onStepTimeout(QLocalSocket* socket);
+    // Ends a peer whose step is over its time.
+    void drop(QLocalSocket* socket);
     void close(QLocalSocket* socket);
     std::size_t count(Step step) const;
 

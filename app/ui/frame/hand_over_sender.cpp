@@ -1,16 +1,23 @@
 #include "app/ui/frame/hand_over_sender.h"
 
 #include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <QFile>
 #include <QLocalSocket>
 #include <QThread>
 #include <algorithm>
+#include <cstring>
 
 namespace halvo::ui {
 namespace {
 
 // How often a sender tries again to reach a first instance that does not listen yet.
 constexpr int kConnectRetryMs = 50;
+// How long one connection attempt waits in the server's queue at most, so
+// that a first instance that has ended meanwhile is noticed.
+constexpr qint64 kConnectWaitMs = 1000;
 
 int remainingMs(const QDeadlineTimer& deadline) { return static_cast<int>(deadline.remainingTime()); }
 
@@ -22,6 +29,30 @@ bool readByte(QLocalSocket& socket, const QDeadlineTimer& deadline, char& byte)
             return false;
     }
     return socket.read(&byte, 1) == 1;
+}
+
+// Connects as a blocking client does: while the server's queue is full the
+// attempt waits there, in turn with other clients, rather than trying again
+// and again and losing its turn to those that wait. -1 when it fails.
+int connectInTurn(const QString& serverName, const QDeadlineTimer& deadline)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(serverName);
+    if (name.size() >= static_cast<qsizetype>(sizeof address.sun_path))
+        return -1;
+    std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0)
+        return -1;
+    const qint64 waitMs = std::clamp<qint64>(deadline.remainingTime(), 1, kConnectWaitMs);
+    const timeval wait{static_cast<time_t>(waitMs / 1000), static_cast<suseconds_t>(waitMs % 1000 * 1000)};
+    if (::setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait) != 0
+        || ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        ::close(socket);
+        return -1;
+    }
+    return socket;
 }
 
 }  // namespace
@@ -56,9 +87,11 @@ HandOverSender::Attempt HandOverSender::sendOnce(const QByteArray& record, const
         return deadline.hasExpired() ? Attempt::Done : Attempt::Retry;
     };
     QLocalSocket socket;
-    socket.connectToServer(m_serverName);
-    if (!socket.waitForConnected(remainingMs(deadline))) {
-        socket.abort();
+    const int connection = connectInTurn(m_serverName, deadline);
+    if (connection < 0)
+        return retryOrGiveUp(HandOverResult::NotListening);
+    if (!socket.setSocketDescriptor(connection)) {
+        ::close(connection);
         return retryOrGiveUp(HandOverResult::NotListening);
     }
     const auto lostOrLate = [&] { return retryOrGiveUp(HandOverResult::NoAcknowledgement); };

@@ -32,7 +32,8 @@ public:
     // How long a later instance waits for the first to listen and to take its record.
     static constexpr int kSendTimeoutMs = handover::kSendTimeoutMs;
     // Records waiting to be handled at most, with those whose sender has not
-    // answered yet; one more is refused.
+    // answered yet. One more is refused when all of them are taken, and waits
+    // unanswered for room while senders have not answered (hand_over_receiver.h).
     static constexpr std::size_t kMaxQueuedRecords = 64;
     static constexpr std::size_t kMaxOpenConnections = HandOverReceiver::kMaxOpenConnections;
 

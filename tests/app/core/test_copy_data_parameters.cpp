@@ -9,7 +9,9 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include "app/core/absolute_path.h"
 #include "app/core/copy_data_parameters.h"
+#include "tests/app/standard_input.h"
 
 namespace halvo::core {
 namespace {
@@ -85,6 +87,55 @@ TEST(CopyDataParameters, ThePathIsSentAsTheSystemResolvesItsFolders)
         const CopyDataParameters record = recordFor(QString::fromUtf8(c.typed), true);
         EXPECT_EQ(record.path, c.sent) << c.typed;
         EXPECT_EQ(record.length, c.sent.size() + 2) << c.typed;
+    }
+    QDir::setCurrent(previous);
+}
+
+// Every link of the name is followed, not only its folders: a name that
+// reaches a process's own files on the way is no name another process can
+// use, and removing it would not remove the file it reads. Its record does
+// not ask for the delete.
+TEST(CopyDataParameters, ANameThatLeadsIntoTheProcesssOwnFilesIsNeverToBeDeleted)
+{
+    QTemporaryDir folder;
+    const QString here = QFileInfo(folder.path()).canonicalFilePath();
+    const QString input = here + QStringLiteral("/F.dat");
+    QFile file(input);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("0\n") == 2);
+    file.close();
+    // Links to the process's files, directly and through another link, and
+    // to the file itself, directly and through a detour.
+    const QString detour = QStringLiteral("../") + QFileInfo(here).fileName() + QStringLiteral("/F.dat");
+    for (const auto& [name, target] :
+         std::initializer_list<std::pair<QString, QString>>{{QStringLiteral("in.dat"), QStringLiteral("/dev/stdin")},
+                                                            {QStringLiteral("chain.dat"), QStringLiteral("in.dat")},
+                                                            {QStringLiteral("fd.dat"), QStringLiteral("/dev/fd/0")},
+                                                            {QStringLiteral("up.dat"), detour},
+                                                            {QStringLiteral("own.dat"), QStringLiteral("F.dat")}})
+        ASSERT_TRUE(QFile::link(target, here + u'/' + name));
+    const halvo::test::StandardInputFrom standardInput(input);
+    ASSERT_TRUE(standardInput.replaced());
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(here));
+    const struct {
+        const char* name;
+        bool intoProcess;
+    } cases[] = {
+        {"/dev/stdin", true},   {"/dev/fd/0", true},  {"/proc/self/fd/0", true}, {"in.dat", true},
+        {"chain.dat", true},    {"fd.dat", true},     {"F.dat", false},          {"own.dat", false},
+        {"up.dat", false},      {"/proc/self/cwd/F.dat", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromUtf8(c.name);
+        EXPECT_EQ(leadsIntoProcessFiles(name), c.intoProcess);
+        EXPECT_EQ(recordFor(name, true).ObjectType,
+                  c.intoProcess ? CopyDataParameters::Import : CopyDataParameters::ImportAndDelete);
+        // Sent by another process as the file it reaches here.
+        const std::optional<RegularFileName> sent = regularFileName(name);
+        ASSERT_TRUE(sent.has_value());
+        EXPECT_EQ(sent->removable, !c.intoProcess);
+        EXPECT_EQ(sent->path, c.intoProcess ? input : resolvedName(name));
     }
     QDir::setCurrent(previous);
 }

@@ -1,6 +1,8 @@
 // The first instance's own import at start-up: the file the path names as
 // the system resolves it is imported and -rf removes that name as rm would;
-// a name that is not valid in the system's encoding is reported as such.
+// a name that leads into the process's own files (/dev/stdin) is imported
+// and kept; a name that is not valid in the system's encoding is reported
+// as such.
 
 #include <gtest/gtest.h>
 
@@ -8,11 +10,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <utility>
 
 #include "app/core/halvo_doc.h"
 #include "app/core/start_up_import.h"
 #include "tests/app/core/core_test_support.h"
 #include "tests/app/raw_named_file.h"
+#include "tests/app/standard_input.h"
 #include "tests/app/working_folder.h"
 
 namespace halvo::core {
@@ -50,6 +54,37 @@ TEST(StartUpImport, ALinkOrADetourIsImportedAndRemovedAsTheSystemNamesIt)
     EXPECT_EQ(nodeCount(document), 14) << "real/f.dat's seven nodes";
     EXPECT_FALSE(QFile::exists(real));
     EXPECT_TRUE(QFile::exists(lexical));
+    EXPECT_TRUE(notifier.messages.empty());
+}
+
+// Started as "Halvo -i NAME -rf < F.dat": the name reads F.dat, which is no
+// entry the name could remove, so both stay.
+TEST(StartUpImport, ANameThatLeadsIntoTheProcesssOwnFilesReadsItsFileAndKeepsIt)
+{
+    QTemporaryDir files;
+    const QDir folder(files.path());
+    const QString input = folder.filePath(QStringLiteral("F.dat"));
+    ASSERT_TRUE(QFile::copy(kGoldenInput, input));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/stdin"), folder.filePath(QStringLiteral("in.dat"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("in.dat"), folder.filePath(QStringLiteral("chain.dat"))));
+    const halvo::test::StandardInputFrom standardInput(input);
+    ASSERT_TRUE(standardInput.replaced());
+    test::RecordingNotifier notifier;
+    CHalvoDoc document;
+    const WorkingFolder inFiles(files.path());
+
+    // "/dev/stdin" itself without -rf: code that removed it would remove the
+    // system's own link when the tests run as root.
+    int expected = 0;
+    for (const auto& [name, remove] : {std::pair{"/dev/stdin", false}, {"/dev/fd/0", true}, {"in.dat", true},
+                                       {"chain.dat", true}}) {
+        SCOPED_TRACE(name);
+        importAtStartUp(document, {QString::fromUtf8(name), remove}, {});
+        EXPECT_EQ(nodeCount(document), expected += 7);
+        EXPECT_TRUE(QFile::exists(input));
+    }
+    EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("in.dat"))).isSymLink());
+    EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("chain.dat"))).isSymLink());
     EXPECT_TRUE(notifier.messages.empty());
 }
 

@@ -347,6 +347,91 @@ TEST(RequestQueue, PeersThatNeverFinishTheirRecordMakeRoomForASender)
     EXPECT_LT(waited.elapsed(), ui::handover::kStepTimeoutMs - 2000);
 }
 
+// Only the sender's own answer to the acknowledgement queues its record:
+// any other byte (one of the first instance's own, a 0) ends the connection
+// and changes nothing.
+TEST(RequestQueue, OnlyTheSendersOwnAnswerQueuesTheRecord)
+{
+    ui::SingleInstance first(homeFolder("runtime"));
+    ASSERT_EQ(first.tryLock(), ui::SingleInstance::LockResult::First);
+    int handled = 0;
+    ASSERT_TRUE(first.listen([&](const QByteArray&) { ++handled; }));
+    const QByteArray record = importRecord(QStringLiteral("/answered.dat"));
+    for (const char answer : {kAcknowledgement, kRefusal, kQueued, '\0', 'x', kHandedOver}) {
+        SCOPED_TRACE(static_cast<int>(answer));
+        const RawPeer peer(first.serverName());
+        ASSERT_TRUE(peer.isConnected() && peer.write(record));
+        ASSERT_EQ(awaitByte(peer, 30000), kAcknowledgement);
+        ASSERT_TRUE(peer.write(answer));
+        EXPECT_EQ(awaitByte(peer, 30000), answer == kHandedOver ? kQueued : RawPeer::kEnded);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return handled == 1; }, 10000));
+    QTest::qWait(100);
+    EXPECT_EQ(handled, 1);
+}
+
+// What the first instance has queued when its close begins is all handled
+// before the question whether to save, however many records there are.
+TEST(RequestQueue, ACloseHandlesEveryQueuedRecordFirst)
+{
+    ui::SingleInstance first(homeFolder("runtime"));
+    ASSERT_EQ(first.tryLock(), ui::SingleInstance::LockResult::First);
+    int handled = 0;
+    ASSERT_TRUE(first.listen([&](const QByteArray&) { ++handled; }));
+    QDialog modal;
+    ASSERT_TRUE(openModal(modal));
+    const std::vector<QByteArray> records(3, importRecord(QStringLiteral("/queued.dat")));
+    ASSERT_EQ(sendAll(first.serverName(), records, 3, 30000).acknowledged, 3);
+    ASSERT_EQ(handled, 0) << "handled while a modal window was open";
+
+    // The modal window closes and the close begins at once, before the
+    // queue's own turn comes.
+    modal.close();
+    first.beginClosing();
+    EXPECT_EQ(handled, 3);
+    first.cancelClosing();
+}
+
+// While others wait, a peer that keeps them waiting is dropped once it has
+// had the idle bound, not a whole bound later: three times as many
+// connections that send nothing as are kept open drain in rounds, each
+// connection of the second round taken when one of the first is dropped
+// and dropped one idle bound later, while the third round waits.
+TEST(RequestQueue, PeersThatKeepOthersWaitingAreDroppedOnceTheyHaveHadTheIdleBound)
+{
+    ui::SingleInstance first(homeFolder("runtime"));
+    ASSERT_EQ(first.tryLock(), ui::SingleInstance::LockResult::First);
+    ASSERT_TRUE(first.listen([](const QByteArray&) {}));
+    constexpr std::size_t kRound = ui::SingleInstance::kMaxOpenConnections;
+    std::vector<std::unique_ptr<RawPeer>> idle;
+    for (std::size_t i = 0; i < 3 * kRound; ++i)
+        idle.push_back(std::make_unique<RawPeer>(first.serverName()));
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<bool> dropped(idle.size(), false);
+    std::vector<qint64> drops;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (std::size_t i = 0; i < idle.size(); ++i) {
+                if (!dropped[i] && idle[i]->tryConnect() && idle[i]->nextByte() == RawPeer::kEnded) {
+                    dropped[i] = true;
+                    drops.push_back(clock.elapsed());
+                }
+            }
+            return drops.size() >= 2 * kRound;
+        },
+        60000))
+        << drops.size() << " dropped";
+    // One idle bound from a drop to the drop of the connection taken in its
+    // place, with a half bound's slack for a busy machine; a watch that
+    // looked too early and then waited a whole bound more would take two.
+    std::sort(drops.begin(), drops.end());
+    qint64 longest = 0;
+    for (std::size_t k = 0; k < kRound; ++k)
+        longest = std::max(longest, drops[kRound + k] - drops[k]);
+    EXPECT_LT(longest, ui::handover::kIdleLimitMs * 3 / 2);
+}
+
 // A sender that answers the acknowledgement only after the first instance
 // stopped waiting for it (as a sender paused right then would) learns so from
 // its failed write, and the record changes nothing.

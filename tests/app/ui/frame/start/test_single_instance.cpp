@@ -3,6 +3,7 @@
 // a first instance that listens late or never, one that ends while the
 // second waits, and the lock of a crashed instance.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/core/copy_data_parameters.h"
@@ -25,8 +27,10 @@
 #include "app/ui/frame/main_frame.h"
 #include "app/ui/frame/single_instance.h"
 #include "tests/app/ui/frame/start/raw_peer.h"
+#include "tests/app/ui/frame/start/silent_peers.h"
 #include "tests/app/ui/frame/start/start_test_support.h"
 #include "tests/app/raw_named_file.h"
+#include "tests/app/standard_input.h"
 #include "tests/app/working_folder.h"
 
 namespace halvo::start_test {
@@ -44,14 +48,17 @@ struct ProgramRun {
 };
 
 // Starts the program with the arguments in the test's home (in the working
-// folder given, else in this process's) and lets this process handle events
-// until it ends.
-ProgramRun runProgram(const QStringList& arguments, const QString& workingFolder = QString())
+// folder given, else in this process's; with the standard input given, else
+// a pipe) and lets this process handle events until it ends.
+ProgramRun runProgram(const QStringList& arguments, const QString& workingFolder = QString(),
+                      int standardInput = -1)
 {
     QProcess program;
     program.setProgram(QStringLiteral(HALVO_PROGRAM));
     program.setArguments(arguments);
     program.setWorkingDirectory(workingFolder);
+    if (standardInput >= 0)
+        program.setChildProcessModifier([standardInput] { ::dup2(standardInput, 0); });
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     program.setProcessEnvironment(environment);
@@ -265,6 +272,93 @@ TEST_F(FirstInstanceTest, ALinkOrADetourIsImportedAndRemovedAsTheSystemNamesIt)
     EXPECT_TRUE(boxes.messages.empty());
 }
 
+// A descriptor of this process's own.
+class OpenFile {
+public:
+    explicit OpenFile(const QString& path) : m_descriptor(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC)) {}
+    ~OpenFile()
+    {
+        if (m_descriptor >= 0)
+            ::close(m_descriptor);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    int descriptor() const { return m_descriptor; }
+
+private:
+    int m_descriptor;
+};
+
+// Started as "Halvo -i NAME -rf < F.dat" while the running instance's own
+// standard input is another file: a name that leads into the sender's own
+// files (/dev/stdin, /dev/fd/0, a link or a chain of links to them) is
+// handed over as the file it reaches, F.dat, which is imported and kept, as
+// is the link; never as a name that the running instance reads as its own
+// input.
+TEST_F(FirstInstanceTest, ANameThatLeadsIntoTheSendersOwnFilesIsHandedOverAsTheFileItReaches)
+{
+    listen();
+    const QString own = inputCopy(QStringLiteral("G.dat"));
+    const halvo::test::StandardInputFrom ownInput(own);
+    ASSERT_TRUE(ownInput.replaced());
+    const QDir folder(files.path());
+    const QString input = folder.filePath(QStringLiteral("F.dat"));
+    writeOneNodeInput(input);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/stdin"), folder.filePath(QStringLiteral("in.dat"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("in.dat"), folder.filePath(QStringLiteral("chain.dat"))));
+    const OpenFile secondInput(input);
+    ASSERT_GE(secondInput.descriptor(), 0);
+
+    // "/dev/stdin" itself without -rf: code that removed it would remove the
+    // system's own link when the tests run as root.
+    int sent = 0;
+    for (const auto& [name, remove] : {std::pair{"/dev/stdin", false}, {"/dev/fd/0", true}, {"/proc/self/fd/0", true},
+                                       {"in.dat", true}, {"chain.dat", true}}) {
+        SCOPED_TRACE(name);
+        QStringList arguments{QStringLiteral("-i"), QString::fromUtf8(name)};
+        if (remove)
+            arguments.push_back(QStringLiteral("-rf"));
+        const ProgramRun second = runProgram(arguments, files.path(), secondInput.descriptor());
+        EXPECT_EQ(second.exitCode, 0);
+        EXPECT_TRUE(second.errors.isEmpty()) << second.errors.constData();
+        EXPECT_TRUE(received(++sent));
+        EXPECT_EQ(nodeCount(), sent) << "F.dat's one node each time";
+        EXPECT_TRUE(QFile::exists(input));
+    }
+    EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("in.dat"))).isSymLink());
+    EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("chain.dat"))).isSymLink());
+    EXPECT_TRUE(boxes.messages.empty());
+}
+
+// The same names, when the file they reach has no name left (deleted while
+// open), have nothing the running instance could open: nothing is sent.
+TEST_F(FirstInstanceTest, ANameThatLeadsIntoTheSendersOwnFilesToADeletedFileIsNotSent)
+{
+    listen();
+    const QString own = inputCopy(QStringLiteral("G.dat"));
+    const halvo::test::StandardInputFrom ownInput(own);
+    ASSERT_TRUE(ownInput.replaced());
+    const QString input = inputCopy(QStringLiteral("deleted.dat"));
+    const OpenFile secondInput(input);
+    ASSERT_GE(secondInput.descriptor(), 0);
+    ASSERT_TRUE(QFile::remove(input));
+    // A file whose name is what the deleted file's descriptor now shows.
+    ASSERT_TRUE(QFile::copy(own, input + QStringLiteral(" (deleted)")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/stdin"), files.path() + QStringLiteral("/in.dat")));
+
+    for (const char* name : {"/dev/stdin", "/dev/fd/0", "in.dat"}) {
+        SCOPED_TRACE(name);
+        const ProgramRun second =
+            runProgram({QStringLiteral("-i"), QString::fromUtf8(name)}, files.path(), secondInput.descriptor());
+        EXPECT_EQ(second.exitCode, 1);
+        EXPECT_EQ(second.errors, QByteArray("Halvo: the import file is not a regular file that the running instance "
+                                            "can open; nothing was sent.\n"));
+    }
+    EXPECT_EQ(blocks, 0);
+    EXPECT_FALSE(document.data());
+    EXPECT_TRUE(QFile::exists(input + QStringLiteral(" (deleted)")));
+}
+
 // A name whose bytes are not valid in the system's encoding cannot be read
 // back: the second start says so and sends nothing.
 TEST_F(FirstInstanceTest, AnImportNameNotValidInTheSystemsEncodingIsNotSent)
@@ -295,12 +389,46 @@ TEST_F(FirstInstanceTest, PeersThatNeverAnswerTheirAcknowledgementKeepNoSenderOu
     for (const auto& peer : silent)
         ASSERT_EQ(awaitByte(*peer, 30000), ui::handover::kAcknowledgement);
 
+    QElapsedTimer sinceAcknowledged;
+    sinceAcknowledged.start();
+
     const QString input = inputCopy(QStringLiteral("b.dat"));
     const ProgramRun second = runProgram(importAndRemove(input));
     EXPECT_EQ(second.exitCode, 0) << second.errors.constData();
     EXPECT_TRUE(received(1));
     EXPECT_EQ(nodeCount(), 7);
     EXPECT_FALSE(QFile::exists(input));
+    // By the idle rule, not once the peers' own step has timed out.
+    EXPECT_LT(sinceAcknowledged.elapsed(), ui::handover::kStepTimeoutMs - ui::handover::kIdleLimitMs);
+}
+
+// However many such peers another process has, coming back each time they
+// are dropped, and more than fill the queue's room and the wait for it: a
+// sender is handed over once the peers that hold the room have had the idle
+// bound, before their own step would have timed out.
+TEST_F(FirstInstanceTest, AnyNumberOfPeersThatNeverAnswerKeepASenderOutNoLongerThanTheIdleBound)
+{
+    listen();
+    const QByteArray record = core::CopyDataParameters::fromRequest({QStringLiteral("/never/answered.dat"), false}).toBytes();
+    constexpr std::size_t kRoom = ui::SingleInstance::kMaxQueuedRecords;
+    int sent = 0;
+    for (const std::size_t peers : {2 * kRoom + 1, std::size_t{300}}) {
+        SCOPED_TRACE(peers);
+        const SilentPeers silent(first.serverName(), record, peers);
+        ASSERT_TRUE(silent.isRunning());
+        // Records wait for room only once peers that have not answered hold all of it.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return first.recordsWaiting() == kRoom; }, 30000));
+        QElapsedTimer sinceHeld;
+        sinceHeld.start();
+
+        const QString input = inputCopy(QStringLiteral("b%1.dat").arg(peers));
+        const ProgramRun second = runProgram(importAndRemove(input));
+        EXPECT_EQ(second.exitCode, 0) << second.errors.constData();
+        EXPECT_TRUE(received(++sent));
+        EXPECT_FALSE(QFile::exists(input));
+        EXPECT_LT(sinceHeld.elapsed(), ui::handover::kStepTimeoutMs - ui::handover::kIdleLimitMs);
+    }
+    EXPECT_EQ(nodeCount(), 7 * sent);
 }
 
 TEST_F(FirstInstanceTest, ImportWithoutRemoveKeepsTheFile)
