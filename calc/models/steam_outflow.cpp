@@ -57,28 +57,37 @@ struct Stagnation {
 
 Stagnation currentStagnation() { return {STEAMCOM.KSTEAM, FLOWCOM.PRES0, FLOWCOM.TEMP0}; }
 
-template <typename Value>
+// A value of the stagnation state and the state it was computed for.
 struct KeptValue {
     std::optional<Stagnation> state;
-    Value value{};
+    double value = 0.0;
 };
 
-thread_local KeptValue<double> keptExponent;
-thread_local KeptValue<double> keptViscosity;
+thread_local KeptValue keptExponent;
+thread_local KeptValue keptViscosity;
 
-bool exponent(double& k) {
+// The value kept for the current stagnation state, else the one `compute`
+// gives (false where it fails), then kept.
+template <class Compute>
+bool keptOrComputed(KeptValue& kept, double& value, Compute compute) {
     const Stagnation state = currentStagnation();
-    if (keptExponent.state == state) {
-        k = keptExponent.value;
+    if (kept.state == state) {
+        value = kept.value;
         return true;
     }
-    const FlowCom& c = FLOWCOM;
-    std::int32_t ierr = 0;
-    if (STEAMCOM.KSTEAM == 1) k = ISENEXP(kSaturatedSteam, c.PRES0, 0.0, ierr, c.IUNIT);
-    else k = ISENEXP(kSuperheatedSteam, c.PRES0, c.TEMP0 - kCelsiusOffset, ierr, c.IUNIT);
-    if (failed(ierr)) return false;
-    keptExponent = {state, k};
+    if (!compute(value)) return false;
+    kept = {state, value};
     return true;
+}
+
+bool exponent(double& k) {
+    return keptOrComputed(keptExponent, k, [](double& value) {
+        const FlowCom& c = FLOWCOM;
+        std::int32_t ierr = 0;
+        if (STEAMCOM.KSTEAM == 1) value = ISENEXP(kSaturatedSteam, c.PRES0, 0.0, ierr, c.IUNIT);
+        else value = ISENEXP(kSuperheatedSteam, c.PRES0, c.TEMP0 - kCelsiusOffset, ierr, c.IUNIT);
+        return !failed(ierr);
+    });
 }
 
 // Steps shared by both models: exponent, flow rate, pipe pressures.
@@ -123,16 +132,11 @@ PropertyState stagnationWithViscosity() {
 }
 
 bool stagnationViscosity(double& viscosity) {
-    const Stagnation state = currentStagnation();
-    if (keptViscosity.state == state) {
-        viscosity = keptViscosity.value;
-        return true;
-    }
-    const PropertyState stagnation = stagnationWithViscosity();
-    if (failed(stagnation.IERR)) return false;
-    viscosity = stagnation.VISC;
-    keptViscosity = {state, viscosity};
-    return true;
+    return keptOrComputed(keptViscosity, viscosity, [](double& value) {
+        const PropertyState stagnation = stagnationWithViscosity();
+        value = stagnation.VISC;
+        return !failed(stagnation.IERR);
+    });
 }
 
 // The friction parameter 2k/(k+1) lambda_e L/D of the pipe, lambda_e from

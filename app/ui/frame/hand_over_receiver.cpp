@@ -213,28 +213,21 @@ std::unordered_map<qint64, std::size_t> HandOverReceiver::claimsByProcess() cons
     return claims;
 }
 
-QLocalSocket* HandOverReceiver::nextWaiting() const
+QLocalSocket* HandOverReceiver::waiting(Order order) const
 {
     const std::unordered_map<qint64, std::size_t> claims = claimsByProcess();
-    const Connection* next = nullptr;
-    for (const Connection& connection : m_connections) {
-        if (connection.step == Step::WaitingForRoom
-            && (!next || claims.at(connection.process) < claims.at(next->process)))
-            next = &connection;
-    }
-    return next ? next->socket : nullptr;
-}
-
-QLocalSocket* HandOverReceiver::lastWaiting() const
-{
-    const std::unordered_map<qint64, std::size_t> claims = claimsByProcess();
-    const Connection* last = nullptr;
-    for (const Connection& connection : m_connections) {
-        if (connection.step == Step::WaitingForRoom
-            && (!last || claims.at(connection.process) >= claims.at(last->process)))
-            last = &connection;
-    }
-    return last ? last->socket : nullptr;
+    // Of the processes' claims, the first record to go with the least, the
+    // last with the most.
+    const auto before = [&](const Connection& connection, const Connection& other) {
+        const std::size_t claim = claims.at(connection.process);
+        const std::size_t otherClaim = claims.at(other.process);
+        return order == Order::Next ? claim < otherClaim : claim >= otherClaim;
+    };
+    const Connection* chosen = nullptr;
+    for (const Connection& connection : m_connections)
+        if (connection.step == Step::WaitingForRoom && (!chosen || before(connection, *chosen)))
+            chosen = &connection;
+    return chosen ? chosen->socket : nullptr;
 }
 
 void HandOverReceiver::admitWaiting()
@@ -243,9 +236,9 @@ void HandOverReceiver::admitWaiting()
     // the many records of one that holds its answers back cannot keep
     // another's sender out; the same order refuses those beyond the queue.
     while (count(Step::WaitingForRoom) > m_queue.capacity)
-        refuse(lastWaiting());
+        refuse(waiting(Order::Last));
     if (!m_holding) {
-        while (QLocalSocket* socket = nextWaiting()) {
+        while (QLocalSocket* socket = waiting(Order::Next)) {
             if (hasRoom())
                 acknowledge(*find(socket));
             else if (count(Step::AwaitingAnswer) == 0)

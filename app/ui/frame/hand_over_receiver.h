@@ -84,11 +84,11 @@ private:
     void receiveRecord(Connection& connection);
     // Per process, its records that wait for room or await their answers.
     std::unordered_map<qint64, std::size_t> claimsByProcess() const;
-    // The waiting record that room goes to next: of the process that claims
-    // the least room, the earliest; the one refused first: of the process
-    // that claims the most, the latest. Null when none waits.
-    QLocalSocket* nextWaiting() const;
-    QLocalSocket* lastWaiting() const;
+    // Next: the waiting record that room goes to next, of the process that
+    // claims the least room the earliest. Last: the one refused first, of
+    // the process that claims the most the latest. Null when none waits.
+    enum class Order { Next, Last };
+    QLocalSocket* waiting(Order order) const;
     void admitWaiting();
     bool hasRoom() const;
     void acknowledge(Connection& connection);
