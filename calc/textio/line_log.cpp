@@ -7,6 +7,11 @@
 #include <cerrno>
 
 namespace halvo::io {
+namespace {
+
+bool isDiskFull(int error) { return error == ENOSPC || error == EDQUOT; }
+
+}  // namespace
 
 LineLog::LineLog(int descriptor) : descriptor_(descriptor) { keepRoomFor(0); }
 
@@ -47,17 +52,28 @@ bool LineLog::close() {
 
 // Makes sure that the disk space for a line of `lineLength` bytes at the end
 // and for the room after it is set aside: with space ahead where the disk
-// has it, else just that much. False when the disk has no space for both; a
-// file system that cannot set space aside writes its lines unguarded (it is
-// not asked again).
+// has it and none was given back, else just that much. False when the disk
+// has no space for both; a file system that cannot set space aside writes
+// its lines unguarded (it is not asked again).
 bool LineLog::keepRoomFor(std::size_t lineLength) {
     const std::size_t needed = end_ + lineLength + kLastLinesRoom;
     if (unguarded_ || needed <= reservedEnd_) return true;
-    const std::size_t ahead = std::clamp(end_, kLastLinesRoom, kLargestReserveAhead);
+    const std::size_t ahead = reservesAhead_ ? std::clamp(end_, kLastLinesRoom, kLargestReserveAhead) : 0;
     int refusal = reserveUpTo(needed + ahead);
-    if (refusal == ENOSPC || refusal == EDQUOT) refusal = reserveUpTo(needed);
-    if (refusal == ENOSPC || refusal == EDQUOT) return false;
+    if (ahead > 0 && isDiskFull(refusal)) refusal = reserveUpTo(needed);
+    if (isDiskFull(refusal)) return false;
     if (refusal != 0) unguarded_ = true;
+    return true;
+}
+
+// The file is cut back to its text, which gives back all the space set
+// aside beyond it, and the room is set aside anew.
+bool LineLog::giveBackSpaceAhead() {
+    if (descriptor_ < 0 || unguarded_ || reservedEnd_ <= end_ + kLastLinesRoom) return false;
+    reservesAhead_ = false;
+    (void)::ftruncate(descriptor_, static_cast<off_t>(end_));
+    reservedEnd_ = 0;
+    (void)reserveUpTo(end_ + kLastLinesRoom);
     return true;
 }
 

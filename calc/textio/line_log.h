@@ -7,6 +7,9 @@
 // a line for which there is no space is dropped, and so is every ordinary
 // line after it, so that the log ends with the last line that fitted. A last
 // line is written into the room kept, however full the disk is by then.
+// The space ahead is given back where another file needs it (see
+// giveBackSpaceAhead): from then on the log asks for just what its next
+// line and the room need.
 
 #include <cstddef>
 #include <string>
@@ -41,6 +44,11 @@ public:
     // closes the file; false when the close failed.
     bool close();
 
+    // Gives back to the disk the space set aside beyond the file's text and
+    // the room kept, and sets none aside ahead again. False when it held
+    // none beyond them.
+    bool giveBackSpaceAhead();
+
     // True once a line was dropped or a write failed.
     bool failed() const { return failed_; }
 
@@ -54,6 +62,7 @@ private:
     std::size_t end_ = 0;          // the file's length: the end of its last whole line
     std::size_t reservedEnd_ = 0;  // the end of the space set aside, 0 while none is
     bool unguarded_ = false;       // the file system cannot set space aside
+    bool reservesAhead_ = true;    // false once the space ahead was given back
     bool failed_ = false;
 };
 

@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <utility>
 
+#include "calc/textio/block_file.h"
 #include "calc/textio/kept_text_blocks.h"
 #include "calc/textio/latin1.h"
 #include "calc/textio/line_log.h"
@@ -69,13 +71,10 @@ bool emptied(int descriptor) {
 
 thread_local UnitTable* t_threadTable = nullptr;
 
-constexpr std::size_t kOutputBufferSize = 256 * 1024;
-
 }  // namespace
 
 UnitTable::UnitTable() = default;
 
-// The files' buffers go with the table: its files are closed first.
 UnitTable::~UnitTable() { closeAll(); }
 
 UnitTable& units() {
@@ -118,29 +117,25 @@ bool UnitTable::openForWriting(int unit, const std::string& path, RecordText rec
         ::close(descriptor);
         return false;
     }
-    if (flushing == Flushing::Lines) {
-        outputs_[unit] = Output{nullptr, records, false, nullptr, std::make_unique<LineLog>(descriptor)};
-        return true;
-    }
-    std::FILE* file = ::fdopen(descriptor, "wb");
-    if (file == nullptr) {
-        ::close(descriptor);
-        return false;
-    }
-    // Result files run to megabytes: large blocks, few system calls. The
-    // buffer is given, as glibc keeps to one of the file's block size (4 KB)
-    // when left to size its own.
-    auto buffer = std::make_unique_for_overwrite<char[]>(kOutputBufferSize);
-    if (std::setvbuf(file, buffer.get(), _IOFBF, kOutputBufferSize) != 0) buffer.reset();
-    outputs_[unit] = Output{file, records, false, std::move(buffer), nullptr};
+    Output output;
+    output.records = records;
+    if (flushing == Flushing::Lines) output.log = std::make_unique<LineLog>(descriptor);
+    else output.file = std::make_unique<BlockFile>(descriptor, [this] { return giveBackLogsSpaceAhead(); });
+    outputs_[unit] = std::move(output);
     return true;
+}
+
+bool UnitTable::giveBackLogsSpaceAhead() {
+    bool given = false;
+    for (auto& [unit, output] : outputs_)
+        if (output.log && output.log->giveBackSpaceAhead()) given = true;
+    return given;
 }
 
 void UnitTable::close(int unit) {
     if (auto it = outputs_.find(unit); it != outputs_.end()) {
         Output& output = it->second;
-        if (output.log ? !output.log->close() || output.log->failed() : std::fclose(output.file) != 0)
-            output.failed = true;
+        if (output.log ? !output.log->close() || output.log->failed() : !output.file->close()) output.failed = true;
         const bool failed = output.failed;
         outputs_.erase(it);
         if (failed) closedAfterFailure_.insert(unit);
@@ -164,7 +159,7 @@ void UnitTable::writePartial(int unit, std::string_view text) {
     std::string converted;
     text = inFileText(output, text, converted);
     if (output.log) output.log->write(text);
-    else if (std::fwrite(text.data(), 1, text.size(), output.file) != text.size()) output.failed = true;
+    else output.file->write(text);
 }
 
 std::string_view UnitTable::inFileText(const Output& output, std::string_view text, std::string& converted) {
@@ -253,7 +248,7 @@ bool UnitTable::writeFailed(int unit) const {
     const auto it = outputs_.find(unit);
     if (it != outputs_.end()) {
         const Output& output = it->second;
-        return output.failed || (output.log ? output.log->failed() : std::ferror(output.file) != 0);
+        return output.failed || (output.log ? output.log->failed() : output.file->failed());
     }
     return closedAfterFailure_.count(unit) != 0;
 }

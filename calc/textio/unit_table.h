@@ -13,8 +13,11 @@
 // done on another thread writes through such a table, so that its records
 // reach the files in the order the work would have made them. Writes that
 // follow one another to one unit are kept as one text and made as one.
+//
+// The space that a log sets aside ahead of its lines never costs another
+// file of the table its room: a write of another file that finds the disk
+// full has the logs give that space back and is tried again.
 
-#include <cstdio>
 #include <map>
 #include <memory>
 #include <set>
@@ -24,6 +27,7 @@
 
 namespace halvo::io {
 
+class BlockFile;
 class KeptTextBlocks;
 class LineLog;
 
@@ -32,9 +36,9 @@ class LineLog;
 enum class RecordText { Utf8, Latin1 };
 
 // How the records of an output unit reach its file: in large blocks (the
-// result files run to megabytes), or each line whole as soon as it is
-// complete (a log: see LineLog, which keeps what fitted when the disk fills
-// and room for a last message).
+// result files run to megabytes: see BlockFile), or each line whole as soon
+// as it is complete (a log: see LineLog, which keeps what fitted when the
+// disk fills and room for a last message).
 enum class Flushing { Blocks, Lines };
 
 class UnitTable {
@@ -92,16 +96,16 @@ private:
     };
     void keep(int unit, Kept kind, std::string_view text);
     void writeConsole(std::string_view lines);
+    // Has every log give back its space ahead; true when any did.
+    bool giveBackLogsSpaceAhead();
 
-    // An output unit writes through its stream, or through its log
+    // An output unit writes through its block file, or through its log
     // (Flushing::Lines).
     struct Output {
-        std::FILE* file = nullptr;
+        std::unique_ptr<BlockFile> file;
+        std::unique_ptr<LineLog> log;
         RecordText records = RecordText::Utf8;
         bool failed = false;
-        // The file's buffer, freed only after the file is closed.
-        std::unique_ptr<char[]> buffer;
-        std::unique_ptr<LineLog> log;
     };
     // The record as the file holds it: UTF-8.
     static std::string_view inFileText(const Output& output, std::string_view text, std::string& converted);

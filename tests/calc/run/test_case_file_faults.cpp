@@ -265,6 +265,35 @@ TEST(CaseFileFaults, ARunThatFillsTheDiskKeepsItsProgressLines) {
               40);
 }
 
+// 300 cheap nodes write 810 KB of case files. On a disk with little more
+// than that, the space that the error file sets aside ahead of its lines
+// goes back to the listing, which is written last: the run completes, and
+// its error file is that of the run on a large disk.
+TEST(CaseFileFaults, ARunThatFitsItsDiskRunsWhateverTheErrorFileSetAside) {
+    std::vector<std::string> records;
+    char record[80];
+    for (int i = 0; i < 300; ++i) {
+        std::snprintf(record, sizeof record, "C%05d 0.1013 108 4 2000 0 WT 1.0 20 BC_UNLIM 0 NO 0 0 0 0", i);
+        records.push_back(record);
+    }
+    const std::string input = inputFile(static_cast<int>(records.size()), records);
+    CaseFolder folder;
+    SmallDisk disk(folder.file("disk"), "832k", SmallDisk::Content::Empty);
+    SKIP_WITHOUT_FULL_DISK(disk);
+    writeFile(folder.file("case.dat"), input);
+    writeFile(disk.file("case.dat"), input);
+    ::testing::internal::CaptureStdout();
+    const std::int32_t onLargeDisk = runCase(folder.file("case.dat").string());
+    const std::int32_t onSmallDisk = runCase(disk.file("case.dat").string());
+    ::testing::internal::GetCapturedStdout();
+    ASSERT_EQ(onLargeDisk, 0);
+    EXPECT_EQ(onSmallDisk, 0);
+    for (const char* file : {"case.RES", "case.LIS", "case.ERR"}) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(readFile(disk.file(file)), readFile(folder.file(file)));
+    }
+}
+
 // 300 nodes of the golden case's seven kinds in turn, each named apart.
 std::string mixedCase() {
     const std::vector<std::string> golden = readLines(fs::path(HALVO_TEST_DATA_DIR) / "golden" / "golden.dat");

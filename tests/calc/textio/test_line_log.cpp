@@ -1,9 +1,6 @@
 // The log's promises on disks that fill: each line reaches the file whole or
 // not at all, the room for a last line is kept, and space is asked for in
-// steps. The test program is linked with --wrap=fallocate and --wrap=write,
-// so the calls of the program's own code come here; on the one descriptor a
-// test names, they play a disk that fills or a file system that cannot set
-// space aside, and on every other they make the real call.
+// steps that grow with the file. The disk is played (see played_disk.h).
 
 #include <gtest/gtest.h>
 
@@ -11,85 +8,43 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstddef>
-#include <limits>
 #include <optional>
 #include <string>
 
 #include "calc/textio/line_log.h"
+#include "played_disk.h"
 #include "../case_files.h"
-
-namespace {
-
-// What the stand-ins play on the descriptor under test.
-struct Disk {
-    int descriptor = -1;
-    bool reserves = true;                             // fallocate works
-    off_t end = std::numeric_limits<off_t>::max();    // no space beyond this byte of the file
-    std::size_t largestWrite = std::numeric_limits<std::size_t>::max();  // bytes one write takes at most
-    int reservations = 0;                             // calls of fallocate
-};
-
-Disk disk;
-
-}  // namespace
-
-// The names the linker's --wrap option gives the stand-ins and the real calls.
-extern "C" int __real_fallocate(int fd, int mode, off_t offset, off_t length);
-extern "C" int __wrap_fallocate(int fd, int mode, off_t offset, off_t length) {
-    if (fd != disk.descriptor) return __real_fallocate(fd, mode, offset, length);
-    ++disk.reservations;
-    if (!disk.reserves) {
-        errno = EOPNOTSUPP;
-        return -1;
-    }
-    if (offset + length > disk.end) {
-        errno = ENOSPC;
-        return -1;
-    }
-    return __real_fallocate(fd, mode, offset, length);
-}
-
-extern "C" ssize_t __real_write(int fd, const void* data, size_t count);
-extern "C" ssize_t __wrap_write(int fd, const void* data, size_t count) {
-    if (fd != disk.descriptor) return __real_write(fd, data, count);
-    const off_t offset = ::lseek(fd, 0, SEEK_CUR);
-    if (offset >= disk.end) {
-        errno = ENOSPC;
-        return -1;
-    }
-    return __real_write(fd, data, std::min({count, static_cast<std::size_t>(disk.end - offset), disk.largestWrite}));
-}
 
 namespace halvo::io {
 namespace {
 
-// A log on a file of a fresh folder whose calls the stand-ins play with
-// `played`; the stand-ins make real calls again once it is gone.
+// A log on a file of a fresh folder, on a played disk.
 class PlayedLog {
 public:
-    explicit PlayedLog(const Disk& played) {
-        const int descriptor = ::open(path().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-        disk = played;
-        disk.descriptor = descriptor;
-        log_.emplace(descriptor);
+    explicit PlayedLog(const testing::DiskPlay& play) : disk_(play) {
+        descriptor_ = ::open(path().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        log_.emplace(descriptor_);
     }
-    ~PlayedLog() { disk = Disk{}; }
     PlayedLog(const PlayedLog&) = delete;
     PlayedLog& operator=(const PlayedLog&) = delete;
 
     LineLog& log() { return *log_; }
+    const testing::PlayedDisk& disk() const { return disk_; }
+    // The bytes the log's file holds while it is open.
+    std::size_t held() const { return disk_.heldBy(descriptor_); }
     // The file's bytes once the log is closed.
     std::string closedText() {
         log_->close();
-        return testing::readFile(path());
+        return ::halvo::testing::readFile(path());
     }
 
 private:
     std::string path() const { return folder_.file("case.ERR").string(); }
 
-    testing::CaseFolder folder_;
+    ::halvo::testing::CaseFolder folder_;
+    testing::PlayedDisk disk_;
+    int descriptor_ = -1;
     std::optional<LineLog> log_;
 };
 
@@ -115,7 +70,7 @@ TEST(LineLog, ALineCutShortIsCutBackToTheLastWholeLineWhereNoSpaceIsSetAside) {
     const std::string last = " LAST\r\n";
     struct Case {
         const char* why;
-        off_t end;
+        std::size_t space;
         std::size_t largestWrite;
         int wholeLines;
     } const cases[] = {
@@ -127,16 +82,16 @@ TEST(LineLog, ALineCutShortIsCutBackToTheLastWholeLineWhereNoSpaceIsSetAside) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        PlayedLog played(Disk{.reserves = false, .end = c.end, .largestWrite = c.largestWrite});
+        PlayedLog played({.space = c.space, .reserves = false, .largestWrite = c.largestWrite});
         LineLog& log = played.log();
         log.write(lines(3, kLength));
         log.write(lines(6, kLength).substr(3 * kLength));
         EXPECT_EQ(log.failed(), c.wholeLines < 6);
-        const bool lastFits = static_cast<off_t>(c.wholeLines * kLength + last.size()) <= c.end;
+        const bool lastFits = c.wholeLines * kLength + last.size() <= c.space;
         EXPECT_EQ(log.writeLast(last), lastFits);
         EXPECT_EQ(played.closedText(), lines(c.wholeLines, kLength) + (lastFits ? last : ""));
         // The file system is asked once: it cannot set space aside.
-        EXPECT_EQ(disk.reservations, 1);
+        EXPECT_EQ(played.disk().reservations(), 1);
     }
 }
 
@@ -147,16 +102,16 @@ TEST(LineLog, ALineCutShortIsCutBackToTheLastWholeLineWhereNoSpaceIsSetAside) {
 TEST(LineLog, OnADiskThatFillsEveryLineThatLeavesTheRoomIsKeptAndTheLastLineFits) {
     constexpr std::size_t kLength = 40;
     constexpr int kLines = 4000;  // 160,000 bytes
-    for (const off_t end : {off_t{3000}, off_t{10000}, off_t{100000}, off_t{1000000}}) {
-        SCOPED_TRACE(end);
-        PlayedLog played(Disk{.end = end});
+    for (const std::size_t space : {3000u, 10000u, 100000u, 1000000u}) {
+        SCOPED_TRACE(space);
+        PlayedLog played({.space = space});
         LineLog& log = played.log();
         for (int i = 0; i < kLines; ++i) log.write(numberedLine(i, kLength));
-        const std::size_t room = static_cast<std::size_t>(end) - std::min<std::size_t>(end, LineLog::kLastLinesRoom);
+        const std::size_t room = space - std::min(space, LineLog::kLastLinesRoom);
         const int kept = std::min(kLines, static_cast<int>(room / kLength));
         EXPECT_EQ(log.failed(), kept < kLines);
         const std::string last(LineLog::kLastLinesRoom - 2, 'L');
-        if (end < static_cast<off_t>(LineLog::kLastLinesRoom)) {
+        if (space < LineLog::kLastLinesRoom) {
             // A disk without the room: nothing is written, and the log says so.
             EXPECT_FALSE(log.writeLast(last + "\r\n"));
             EXPECT_EQ(played.closedText(), "");
@@ -165,9 +120,50 @@ TEST(LineLog, OnADiskThatFillsEveryLineThatLeavesTheRoomIsKeptAndTheLastLineFits
         EXPECT_TRUE(log.writeLast(last + "\r\n"));
         EXPECT_EQ(played.closedText(), lines(kept, kLength) + last + "\r\n");
         if (kept == kLines) {
-            EXPECT_LE(disk.reservations, 8);
+            EXPECT_LE(played.disk().reservations(), 8);
         }
     }
+}
+
+// The space set aside ahead of the lines grows with the file, as much as
+// the file holds, from the room's size up to 64 KiB: a short log never
+// holds more for lines to come than it has written, and a long one asks
+// for space seldom.
+TEST(LineLog, TheSpaceAheadGrowsWithTheFileUpTo64KiB) {
+    constexpr std::size_t kLength = 40;
+    PlayedLog played({});
+    std::size_t largestAhead = 0;
+    for (int i = 0; i < 10000; ++i) {  // 400,000 bytes
+        played.log().write(numberedLine(i, kLength));
+        const std::size_t written = static_cast<std::size_t>(i + 1) * kLength;
+        const std::size_t ahead = played.held() - written - LineLog::kLastLinesRoom;
+        ASSERT_LE(ahead, std::max(written, LineLog::kLastLinesRoom)) << "after line " << i;
+        largestAhead = std::max(largestAhead, ahead);
+    }
+    EXPECT_GT(largestAhead, LineLog::kLargestReserveAhead - kLength);
+    EXPECT_LE(largestAhead, LineLog::kLargestReserveAhead + kLength);
+}
+
+// Given back, the space ahead leaves the file its text and the room; from
+// then on the log holds no more than that after each line, and has nothing
+// more to give back. A last line still fits the room.
+TEST(LineLog, GivenBackTheSpaceAheadTheLogHoldsItsTextAndTheRoomOnly) {
+    constexpr std::size_t kLength = 40;
+    PlayedLog played({});
+    LineLog& log = played.log();
+    log.write(lines(1000, kLength));
+    ASSERT_GT(played.held(), 1000 * kLength + LineLog::kLastLinesRoom);
+    EXPECT_TRUE(log.giveBackSpaceAhead());
+    EXPECT_EQ(played.held(), 1000 * kLength + LineLog::kLastLinesRoom);
+    for (int i = 1000; i < 1100; ++i) {
+        log.write(numberedLine(i, kLength));
+        ASSERT_EQ(played.held(), static_cast<std::size_t>(i + 1) * kLength + LineLog::kLastLinesRoom);
+    }
+    EXPECT_FALSE(log.giveBackSpaceAhead());
+    const std::string last(LineLog::kLastLinesRoom - 2, 'L');
+    EXPECT_TRUE(log.writeLast(last + "\r\n"));
+    EXPECT_FALSE(log.failed());
+    EXPECT_EQ(played.closedText(), lines(1100, kLength) + last + "\r\n");
 }
 
 }  // namespace
