@@ -19,7 +19,7 @@ namespace halvo::run {
 // (the friction alone where both are held). The exits pass that flow below
 // their balance.
 enum class CriticalSection {
-    Exit,               // the model's own critical exit
+    Exit,               // the model's own critical exit (a sonic pipe end held at lambda2 = 1)
     Opening,            // the rupture opening ahead of the limiter (lambda3 = 1)
     PipeEnd,            // the pipe end behind an opening larger than the bore (lambda2 = 1)
     OpeningAndPipeEnd,  // both, the opening of the bore's area (lambda2 = lambda3 = 1)
