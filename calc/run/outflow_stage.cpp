@@ -56,17 +56,22 @@ enum class Medium { SuperheatedSteam, SaturatedSteam, Water };
 void writeError(std::string_view text) { io::units().writeLine(kErrorUnit, text); }
 
 // The listing lines ahead of the row of a limiter line whose rupture opening
-// or pipe end is its critical section.
+// or pipe end (or both) is its critical section.
 constexpr std::string_view kCriticalOpeningText =
     " !!! FLOW LIMITER EXITS ARE LARGER THAN THE RUPTURE OPENING CAN FEED -"
     " THE OPENING IS THE CRITICAL SECTION, G IS THE FLOW IT PASSES !!!";
 constexpr std::string_view kCriticalPipeEndText =
     " !!! RUPTURE OPENING PASSES MORE THAN THE PIPE CAN FEED -"
     " THE PIPE END IS THE CRITICAL SECTION, G IS THE FLOW IT PASSES !!!";
+constexpr std::string_view kCriticalOpeningAndPipeEndText =
+    " !!! RUPTURE OPENING OF THE PIPE'S AREA FEEDS FLOW LIMITER EXITS THAT CAN PASS MORE -"
+    " THE OPENING AND THE PIPE END ARE CRITICAL SECTIONS, G IS THE FLOW THEY PASS !!!";
 
 void writeCriticalSection(CriticalSection section) {
     if (section == CriticalSection::Opening) io::units().writeLine(kListingUnit, kCriticalOpeningText);
     if (section == CriticalSection::PipeEnd) io::units().writeLine(kListingUnit, kCriticalPipeEndText);
+    if (section == CriticalSection::OpeningAndPipeEnd)
+        io::units().writeLine(kListingUnit, kCriticalOpeningAndPipeEndText);
 }
 
 std::string fitted(std::string text, std::size_t length) {

@@ -12,6 +12,7 @@
 #include "calc/models/limiter_relation.h"
 #include "calc/models/outflow_constants.h"
 #include "calc/models/steam_outflow.h"
+#include "calc/numkit/bisection.h"
 #include "calc/numkit/kit_status.h"
 #include "calc/numkit/system_solver.h"
 #include "calc/run/outflow_codes.h"
@@ -45,14 +46,15 @@ constexpr int kPolishEvaluations = 100;
 // balances also hold on their supersonic branch, so a solve can end at a
 // root with a supersonic pipe end or opening, whose flow is not the line's:
 // a coefficient above one is that branch. Only where the continuity asks
-// for a sonic pipe end do the two branches meet in a double root, at which a
-// solve ends up to 0.5 % above one.
+// for a sonic exit of a line without limiter do the two branches meet in a
+// double root, at which a solve ends up to 0.5 % above one.
 constexpr double kLargestSonicCoefficient = 1.05;
+constexpr double kLargestSubsonicCoefficient = 1.0;
 
-// The pipe end is sonic at the root where its continuity asks for a flow
-// function at least that of this coefficient (the one from which AGGGF's
-// subsonic inverse returns exactly one).
-constexpr double kSonicPipeEnd = 0.999;
+// A section is sonic where its continuity asks for a flow function at least
+// that of this coefficient (the one from which AGGGF's subsonic inverse
+// returns exactly one).
+constexpr double kSonicSection = 0.999;
 
 // Evaluations of the friction parameter for a start from the Fanno
 // relation: it depends on the flow only through the Reynolds number, which
@@ -67,14 +69,23 @@ constexpr int kNoProgress = 3;      // no good progress
 constexpr int kWithLimiter = 1;
 constexpr int kWithoutLimiter = 2;
 
+constexpr std::size_t kInlet = 0;
+constexpr std::size_t kPipeEnd = 1;
+constexpr std::size_t kOpening = 2;
+
 // How one solve ended.
 struct Attempt {
-    bool residualFailed = false;  // a call inside the residual failed (its code in IERRF)
+    bool residualFailed = false;  // a call inside the residual (or of its start) failed, its code in IERRF
     numkit::KitStatus status;
     Point lambda{};
     double fnorm = 0.0;
-    std::optional<Point> rejected;  // the last trial point outside the functions' domain
-    bool atRoot = false;            // a root of the model lies within ERRREL of lambda
+    bool atRoot = false;  // a root of the model lies within ERRREL of lambda
+};
+
+// A limiter line's sections by what their continuity asks of them.
+struct LimiterSections {
+    std::optional<double> opening;  // the opening's coefficient from the exits' balance; none: it is critical
+    double pipeEndFlow = 0.0;       // q(lambda2) that the continuity up to that opening asks for
 };
 
 class SteamSolver {
@@ -87,50 +98,79 @@ public:
           model_(limiter ? numkit::SystemFunction(models::FCNFLO1) : numkit::SystemFunction(models::FCNFLO2)),
           lambdaMax_(models::lambdaMaxOf(k)) {}
 
-    // The model's seeds first, where they could be formed; a solve that ends
-    // away from a root goes on to the line's further start. A solution of the
-    // seeds whose residuals are not small gives way to one of the further
-    // start whose residuals are. A failure of both reports the first. A
-    // limiter line whose opening cannot feed its exits (no opening
-    // coefficient from the limiter's areas), or whose opening passes more
-    // than a sonic pipe end delivers (the continuity up to it asks for
-    // q(lambda2) above one), has no root: its critical section moves into
-    // the line, the pipe end before the opening.
     SteamSolution solve(const std::optional<Point>& seeds) {
-        std::optional<double> opening;
-        if (limiter_) {
-            opening = models::limiterOpeningCoefficient(FLOWCOM.A3 / (FLOWCOM.AC * models::NBLEED), k_);
-            const double pipeEndFlow = models::AGGGF(opening.value_or(1.0), k_, 6) * FLOWCOM.A3 / FLOWCOM.A2;
-            if (pipeEndFlow > 1.0) return critical(criticalPipeEnd(seeds));
-            largestCoefficient_ = largestCoefficientOf(pipeEndFlow);
-            if (!opening) return critical(criticalOpening(seeds));
-        } else {
-            largestCoefficient_ = largestCoefficientOf(FLOWCOM.AC / FLOWCOM.A2);
-        }
-        std::optional<Attempt> first;
-        if (seeds) {
-            first = attempt(*seeds);
-            if (first->residualFailed) return residualFailure();
-            if (first->atRoot && smallResiduals(first->fnorm)) return solution(*first);
-        }
-        const std::optional<SteamSolution> further =
-            limiter_ ? limiterStart(seeds, *opening) : seeds ? fannoStart(*seeds) : std::nullopt;
-        const bool firstAtRoot = first && first->atRoot;
-        if (further && (further->code != 0 || !firstAtRoot || smallResiduals(further->fnorm))) return *further;
-        if (firstAtRoot) return solution(*first);
-        return first ? failure(*first) : written(outflow::kSolverNoRootText, outflow::kSolverNoRoot);
+        return limiter_ ? limiterLine(seeds) : lineWithoutLimiter(seeds.value());
     }
 
 private:
+    // Without a limiter the pipe end's continuity asks for q(lambda2) =
+    // AC/A2: the seeds first, then the start from the Fanno relation.
+    SteamSolution lineWithoutLimiter(const Point& seeds) {
+        const double largest = sonic(FLOWCOM.AC / FLOWCOM.A2) ? kLargestSonicCoefficient : kLargestSubsonicCoefficient;
+        const Attempt fromSeeds = attempt(seeds, largest);
+        if (fromSeeds.residualFailed) return residualFailure();
+        if (acceptedAtOnce(fromSeeds)) return solution(fromSeeds);
+        return chosen(fromSeeds, fannoStart(seeds, largest));
+    }
+
+    // The opening's coefficient is fixed by the limiter's areas, the pipe
+    // end's by the continuity up to the opening. A pipe end whose continuity
+    // asks for the flow function of a sonic section (or more than one: the
+    // opening passes more than the pipe can feed) is held at lambda2 = 1; an
+    // opening that cannot feed the exits at lambda3 = 1. Otherwise the model
+    // is solved from its seeds, then from the start with the pipe end held
+    // at its coefficient.
+    SteamSolution limiterLine(const std::optional<Point>& seeds) {
+        const LimiterSections sections = limiterSections();
+        if (sonic(sections.pipeEndFlow)) return sonicPipeEnd(seeds, sections.pipeEndFlow);
+        if (!sections.opening) {
+            const std::optional<Point> start = behindOpening(seeds, 1.0);
+            if (!start) return gasDynamicFailure();
+            return heldSolve(CriticalSection::Opening, *start, kPipeEnd);
+        }
+        std::optional<Attempt> fromSeeds;
+        if (seeds) {
+            fromSeeds = attempt(*seeds, kLargestSubsonicCoefficient);
+            if (fromSeeds->residualFailed) return residualFailure();
+            if (acceptedAtOnce(*fromSeeds)) return solution(*fromSeeds);
+        }
+        return chosen(fromSeeds, heldAttempt(pipeEndHeldBehindOpening(seeds, sections), kOpening));
+    }
+
+    LimiterSections limiterSections() const {
+        LimiterSections s;
+        s.opening = models::limiterOpeningCoefficient(FLOWCOM.A3 / (FLOWCOM.AC * models::NBLEED), k_);
+        s.pipeEndFlow = models::AGGGF(s.opening.value_or(1.0), k_, 6) * FLOWCOM.A3 / FLOWCOM.A2;
+        return s;
+    }
+
+    // A sonic pipe end (lambda2 = 1): the opening behind it is sonic too
+    // where its continuity asks for q(lambda3) = A2/A3 of a sonic section (an
+    // opening of the bore's area), and is solved for otherwise. The model's
+    // own root where the pipe end's continuity asks for at most one.
+    SteamSolution sonicPipeEnd(const std::optional<Point>& seeds, double pipeEndFlow) {
+        Point start = seeds.value_or(Point{1.0, 1.0, 1.0});
+        start[kPipeEnd] = 1.0;
+        const double openingFlow = FLOWCOM.A2 / FLOWCOM.A3;
+        if (sonic(openingFlow)) {
+            start[kOpening] = 1.0;
+            return heldSolve(CriticalSection::OpeningAndPipeEnd, start, std::nullopt);
+        }
+        start[kOpening] = models::AGGGF(openingFlow, k_, 16);
+        if (models::AGGGFCOM.IERRA != 0) return gasDynamicFailure();
+        return heldSolve(pipeEndFlow > 1.0 ? CriticalSection::PipeEnd : CriticalSection::Exit, start, kOpening);
+    }
+
+    // Whether a section whose continuity asks for the flow function
+    // flowFunction is sonic.
+    bool sonic(double flowFunction) const { return flowFunction >= models::AGGGF(kSonicSection, k_, 6); }
+
     // A trial point past lambdaMax lies outside the gas-dynamic functions:
     // the solver takes it as a failed step, as a residual that is not a
     // number, and goes on from its last iterate.
     bool residual(std::span<const double> x, std::span<double> f) {
         lastEvaluated_.reset();
         if (std::any_of(x.begin(), x.end(), [this](double lambda) { return lambda > lambdaMax_; })) {
-            Point point{};
-            std::copy(x.begin(), x.end(), point.begin());
-            rejected_ = point;
             std::fill(f.begin(), f.end(), std::numeric_limits<double>::quiet_NaN());
             return true;
         }
@@ -140,28 +180,16 @@ private:
         return model_(x, f);
     }
 
-    // The largest velocity coefficient of a solution on the subsonic branch,
-    // for a pipe end whose continuity asks for the flow function
-    // pipeEndFlow <= 1.
-    double largestCoefficientOf(double pipeEndFlow) const {
-        const bool sonic = pipeEndFlow >= models::AGGGF(kSonicPipeEnd, k_, 6);
-        return sonic ? kLargestSonicCoefficient : 1.0;
-    }
-
-    bool subsonic(std::span<const double> lambda) const {
-        return std::all_of(lambda.begin(), lambda.end(), [this](double l) { return l <= largestCoefficient_; });
-    }
-
-    // One solve of the model from the guess.
-    Attempt attempt(const Point& guess) {
+    // One solve of the model from the guess, its solution subsonic where no
+    // coefficient exceeds largest.
+    Attempt attempt(const Point& guess, double largest) {
         const numkit::SystemFunction function = [this](std::span<const double> x, std::span<double> f) {
             return residual(x, f);
         };
-        return solved(function, n_, guess);
+        return solved(function, n_, guess, largest);
     }
 
-    Attempt solved(const numkit::SystemFunction& function, int n, const Point& guess) {
-        rejected_.reset();
+    Attempt solved(const numkit::SystemFunction& function, int n, const Point& guess, double largest) {
         Attempt a;
         const auto size = static_cast<std::size_t>(n);
         numkit::ERSET(0, 0, 0);
@@ -169,14 +197,29 @@ private:
                        std::span(a.lambda).first(size), a.fnorm);
         a.residualFailed = FLOWCOM.IERRF != 0;
         a.status = numkit::lastStatus();
-        a.rejected = rejected_;
-        a.atRoot = !a.residualFailed && subsonic(std::span(a.lambda).first(size)) && reachedRoot(function, n, a);
+        const std::span<const double> lambda = std::span(a.lambda).first(size);
+        const bool subsonic = std::all_of(lambda.begin(), lambda.end(), [largest](double l) { return l <= largest; });
+        a.atRoot = !a.residualFailed && subsonic && reachedRoot(function, n, a);
         return a;
     }
 
     // The residuals of a solution that is at the level of a root, or of a
     // converged one at most ERRREL.
     bool smallResiduals(double fnorm) const { return fnorm <= kRootResidualNorm || fnorm <= settings_.ERRREL; }
+
+    // A seeds' solution with small residuals ends the line's solve.
+    bool acceptedAtOnce(const Attempt& a) const { return a.atRoot && smallResiduals(a.fnorm); }
+
+    // The seeds' solution, unless the further start found one with small
+    // residuals (or the seeds none); where neither solved, the failure of
+    // the seeds' solve, or of the further start for a line without seeds.
+    SteamSolution chosen(const std::optional<Attempt>& fromSeeds, const std::optional<Attempt>& further) {
+        const bool seedsSolved = fromSeeds && fromSeeds->atRoot;
+        const bool furtherSolved = further && further->atRoot;
+        if (furtherSolved && (!seedsSolved || smallResiduals(further->fnorm))) return solution(*further);
+        if (seedsSolved) return solution(*fromSeeds);
+        return failure(fromSeeds ? *fromSeeds : further.value());
+    }
 
     // Whether the solve ended at a solution: its residuals at the level of a
     // root, or a converged end with a root within ERRREL of it.
@@ -213,107 +256,92 @@ private:
     // coefficient, the pipe end's seed kept. Its solution counts as the
     // seeds' would, also where the choked exit lies below ambient pressure
     // (the thrust results then bound that exit).
-    std::optional<SteamSolution> fannoStart(const Point& seeds) {
+    std::optional<Attempt> fannoStart(const Point& seeds, double largest) {
         if (models::STEAMCOM.ARATIO < models::kFrictionAreaRatio) return std::nullopt;
         const double pipeEnd = models::AGGGF(FLOWCOM.AC / FLOWCOM.A1, k_, 16);
         if (models::AGGGFCOM.IERRA != 0) return std::nullopt;
         Point start = seeds;
-        if (!fannoInlet(pipeEnd, start[0])) return residualFailure();
-        const Attempt fanno = attempt(start);
-        if (fanno.residualFailed) return residualFailure();
-        if (fanno.atRoot) return solution(fanno);
-        return std::nullopt;
-    }
-
-    // With a limiter: the opening's coefficient from the limiter's areas, the
-    // pipe end's from the continuity up to the opening, the inlet's from the
-    // Fanno relation.
-    std::optional<SteamSolution> limiterStart(const std::optional<Point>& seeds, double opening) {
-        std::optional<Point> start = behindOpening(seeds, opening);
-        if (!start) return std::nullopt;
-        if (!limiterInlet((*start)[1], (*start)[0])) return residualFailure();
-        const Attempt limited = attempt(*start);
-        if (limited.residualFailed) return residualFailure();
-        if (limited.atRoot) return solution(limited);
-        return std::nullopt;
+        if (!fannoInlet(pipeEnd, start[kInlet])) return failedStart();
+        return attempt(start, largest);
     }
 
     // A start with the opening at lambda3 and the pipe end from the
-    // continuity up to it; the inlet's first guess is its seed, or the pipe
-    // end's coefficient where the line has no seeds.
+    // continuity up to it, whose flow function lies below a sonic section's;
+    // the inlet's first guess is its seed, or the pipe end's coefficient
+    // where the line has no seeds. None where AGGGF fails (its code in
+    // IERRA).
     std::optional<Point> behindOpening(const std::optional<Point>& seeds, double lambda3) const {
         Point start = seeds.value_or(Point{});
-        start[2] = lambda3;
-        if (!pipeEndBehindOpening(start[2], start[1])) return std::nullopt;
-        if (!seeds) start[0] = start[1];
+        start[kOpening] = lambda3;
+        start[kPipeEnd] = models::AGGGF(models::AGGGF(lambda3, k_, 6) * FLOWCOM.A3 / FLOWCOM.A2, k_, 16);
+        if (models::AGGGFCOM.IERRA != 0) return std::nullopt;
+        if (!seeds) start[kInlet] = start[kPipeEnd];
         return start;
     }
 
-    // A critical section's solution, or the failure of a line without one.
-    SteamSolution critical(const std::optional<SteamSolution>& solved) const {
-        return solved ? *solved : written(outflow::kSolverNoRootText, outflow::kSolverNoRoot);
+    // The further start of a limiter line with its model's root: the pipe
+    // end held at its coefficient from the continuity up to the opening, the
+    // opening solved for from the exits' coefficient; the inlet's first
+    // guess as behind an opening.
+    Point pipeEndHeldBehindOpening(const std::optional<Point>& seeds, const LimiterSections& sections) const {
+        Point start = seeds.value_or(Point{});
+        start[kOpening] = *sections.opening;
+        start[kPipeEnd] = subsonicCoefficient(sections.pipeEndFlow);
+        if (!seeds) start[kInlet] = start[kPipeEnd];
+        return start;
     }
 
-    // The rupture opening as the critical section (lambda3 = 1), the pipe end
-    // from the continuity up to it.
-    std::optional<SteamSolution> criticalOpening(const std::optional<Point>& seeds) {
-        const std::optional<Point> start = behindOpening(seeds, 1.0);
-        if (!start) return std::nullopt;
-        return criticalSection(CriticalSection::Opening, *start);
+    // The coefficient 0 < lambda <= 1 whose flow function is flowFunction
+    // (at most one), to the rounding of its double.
+    double subsonicCoefficient(double flowFunction) const {
+        const auto falling = [this](double lambda) { return -models::AGGGF(lambda, k_, 6); };
+        return numkit::bisectFalling(falling, -flowFunction, {models::kMinimumVelocityCoefficient, 1.0}).above;
     }
 
-    // The pipe end as the critical section (lambda2 = 1) behind an opening
-    // larger than the bore, the opening's coefficient from the continuity
-    // up to it; the inlet's first guess as behind an opening.
-    std::optional<SteamSolution> criticalPipeEnd(const std::optional<Point>& seeds) {
-        Point start = seeds.value_or(Point{1.0, 1.0, 1.0});
-        start[1] = 1.0;
-        start[2] = models::AGGGF(FLOWCOM.A2 / FLOWCOM.A3, k_, 16);
-        if (models::AGGGFCOM.IERRA != 0) return std::nullopt;
-        return criticalSection(CriticalSection::PipeEnd, start);
-    }
-
-    // The solution with a critical section inside the line, its coefficient
-    // held at one: the pipe friction and the continuity from the pipe end to
-    // the opening solved for the other two from the start, the inlet's
-    // coefficient from the Fanno relation; the exits pass that flow below
-    // the balance of the model.
-    std::optional<SteamSolution> criticalSection(CriticalSection section, Point start) {
-        const std::size_t held = section == CriticalSection::Opening ? 2 : 1;
-        const std::size_t other = 3 - held;
-        const auto withHeld = [held, other](std::span<const double> x) {
-            Point point{};
-            point[0] = x[0];
-            point[other] = x[1];
-            point[held] = 1.0;
-            return point;
-        };
-        if (!limiterInlet(start[1], start[0])) return residualFailure();
-        const numkit::SystemFunction pipeToOpening = [this, &withHeld](std::span<const double> x,
-                                                                       std::span<double> f) {
-            Point all{};
-            if (!residual(withHeld(x), all)) return false;
-            f[0] = all[0];
-            f[1] = all[2];
-            return true;
-        };
-        Attempt a = solved(pipeToOpening, 2, {start[0], start[other], 0.0});
-        if (a.residualFailed) return residualFailure();
-        if (!a.atRoot) return std::nullopt;
-        a.lambda = withHeld(a.lambda);
+    // A solve with the pipe end, the opening, or both held at their values
+    // in start, the inlet's coefficient from the Fanno relation: the pipe
+    // friction and, where a section is free, the continuity from the pipe
+    // end to the opening solved. Every free coefficient is subsonic, its
+    // continuity asking for less than a sonic section's flow function. The
+    // exits pass that flow below the balance of the model wherever a section
+    // ahead of them is critical.
+    SteamSolution heldSolve(CriticalSection section, const Point& start, std::optional<std::size_t> free) {
+        const Attempt a = heldAttempt(start, free);
+        if (!a.atRoot) return failure(a);
         SteamSolution s = solution(a);
         s.critical = section;
         return s;
     }
 
-    // The pipe end's coefficient from the continuity up to an opening of
-    // coefficient lambda3; false where that flow would need a supersonic
-    // pipe end (an opening larger than the bore).
-    bool pipeEndBehindOpening(double lambda3, double& lambda2) const {
-        const double ratio = models::AGGGF(lambda3, k_, 6) * FLOWCOM.A3 / FLOWCOM.A2;
-        if (models::AGGGFCOM.IERRA != 0 || ratio > 1.0) return false;
-        lambda2 = models::AGGGF(ratio, k_, 16);
-        return models::AGGGFCOM.IERRA == 0;
+    Attempt heldAttempt(const Point& start, std::optional<std::size_t> free) {
+        Point guess = start;
+        if (!limiterInlet(start[kPipeEnd], guess[kInlet])) return failedStart();
+        const auto withHeld = [&start, free](std::span<const double> x) {
+            Point point = start;
+            point[kInlet] = x[0];
+            if (free) point[*free] = x[1];
+            return point;
+        };
+        const numkit::SystemFunction reduced = [this, &withHeld, free](std::span<const double> x,
+                                                                       std::span<double> f) {
+            Point all{};
+            if (!residual(withHeld(x), all)) return false;
+            f[0] = all[0];
+            if (free) f[1] = all[2];
+            return true;
+        };
+        const Point reducedGuess{guess[kInlet], free ? guess[*free] : 0.0, 0.0};
+        Attempt a = solved(reduced, free ? 2 : 1, reducedGuess, kLargestSubsonicCoefficient);
+        a.lambda = withHeld(a.lambda);
+        return a;
+    }
+
+    // A start whose inlet coefficient could not be formed: a failed
+    // property call of the friction parameter (its code in IERRF).
+    static Attempt failedStart() {
+        Attempt a;
+        a.residualFailed = true;
+        return a;
     }
 
     // The limiter line's inlet coefficient: equal to the pipe end's where
@@ -355,25 +383,24 @@ private:
         return {outflow::reportResidualFailure(limiter_ ? kWithLimiter : kWithoutLimiter), {}, 0.0};
     }
 
-    // The failure of a solve away from a root: the solver's code where it
-    // gave up; for a solve that could not leave the functions' domain the
-    // gas-dynamic error of its last rejected point, as the model reports it
-    // there; otherwise (the solver took its end for converged) no root.
-    SteamSolution failure(const Attempt& a) {
+    // The failure of a solve away from a root: a failed call inside the
+    // residual, the solver's code where it gave up, otherwise (the solver
+    // took its end for converged, or could not leave the functions' domain)
+    // no root.
+    SteamSolution failure(const Attempt& a) const {
+        if (a.residualFailed) return residualFailure();
         const bool fatal = a.status.type == numkit::kFatal;
         if (fatal && a.status.code == kIterationLimit)
             return written(outflow::kSolverIterationsText, outflow::kSolverIterations);
         if (fatal && a.status.code == kErrRelTooSmall) return written(outflow::kSolverErrRelText, outflow::kSolverErrRel);
         if (fatal && a.status.code == kNoProgress)
             return written(outflow::kSolverNoProgressText, outflow::kSolverNoProgress);
-        if (fatal && a.rejected) {
-            Point f{};
-            model_(std::span(*a.rejected).first(static_cast<std::size_t>(n_)),
-                   std::span(f).first(static_cast<std::size_t>(n_)));
-            return residualFailure();
-        }
         return written(outflow::kSolverNoRootText, outflow::kSolverNoRoot);
     }
+
+    // A start that AGGGF could not form ends the run with its code, as a
+    // seed's does; AGGGF has written its text.
+    static SteamSolution gasDynamicFailure() { return {models::AGGGFCOM.IERRA, {}, 0.0}; }
 
     static SteamSolution written(std::string_view text, int code) {
         io::units().writeLine(kErrorUnit, text);
@@ -386,8 +413,6 @@ private:
     int n_;
     numkit::SystemFunction model_;
     double lambdaMax_;
-    std::optional<Point> rejected_;
-    double largestCoefficient_ = kLargestSonicCoefficient;
     std::optional<Point> lastEvaluated_;  // the point of the model's last evaluation
 };
 

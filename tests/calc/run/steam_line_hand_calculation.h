@@ -11,7 +11,12 @@
 // feed, the opening is critical and its flow is the line's. Where the
 // opening then passes more than a sonic pipe end can deliver, the pipe end
 // is critical: the friction relation up to lambda2 = 1 gives the flow, the
-// continuity from the pipe end the opening's coefficient.
+// continuity from the pipe end the opening's coefficient. A section whose
+// continuity asks for a flow function of at least q(0.999) is sonic
+// (lambda = 1), as the subsonic inverse of the gas-dynamic functions takes
+// it: with a limiter, a pipe end just below one and, behind a sonic pipe
+// end, an opening of the bore's area. Without a limiter the pipe end is the
+// exact inverse of its continuity.
 
 #include <gtest/gtest.h>
 
@@ -41,6 +46,7 @@ struct SteamRoot {
     // end's, lambda3 the opening's behind it.
     bool hasRoot;
     double pipeEndFlowFunction;  // q(lambda2) that the continuity to the exits asks for
+    double sonicFlowFunction;    // q(0.999): from it on a section is sonic
 };
 
 // The root of f on [low, high] where f(low) > 0 > f(high), by halving.
@@ -119,10 +125,16 @@ inline SteamRoot steamRoot(const SteamLine& line, double pamb = 0.1013e6) {
     } else {
         pipeEndQ = exits / pipeArea;
     }
+    const double sonic = q(0.999);
     root.hasRoot = pipeEndQ <= 1.0;
     root.pipeEndFlowFunction = pipeEndQ;
-    root.lambda2 = root.hasRoot ? subsonicOfQ(pipeEndQ) : 1.0;
-    if (!root.hasRoot && opening > 0.0) root.lambda3 = subsonicOfQ(pipeArea / opening);
+    root.sonicFlowFunction = sonic;
+    const bool sonicPipeEnd = opening > 0.0 && pipeEndQ >= sonic;
+    root.lambda2 = sonicPipeEnd ? 1.0 : subsonicOfQ(pipeEndQ);
+    if (sonicPipeEnd && opening > 0.0) {
+        const double openingQ = pipeArea / opening;  // behind the sonic pipe end
+        root.lambda3 = openingQ >= sonic ? 1.0 : subsonicOfQ(openingQ);
+    }
 
     const double aCritical = std::sqrt(2.0 * k / (k + 1.0) * kGas * t0);
     const double dint = line.pipe.dint();

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,106 @@ TEST(SteamLimiterLines, APipeEndJustBelowSonicIsListedAtItsSubsonicRoot) {
         EXPECT_NEAR(out.row.UVEL[1] / out.row.LAM[1], out.row.UC, 1e-9 * out.row.UC);  // U2 = a* lambda2
         if (c.quotedRoot > 0.0) {
             EXPECT_NEAR(out.flowRatePerExit, c.quotedRoot, 0.0005);  // to its last quoted digit
+        }
+    }
+}
+
+// Limiter lines whose continuity asks the pipe end for a flow function
+// within a few millionths of one, on both sides of q(0.999), where AGGGF's
+// subsonic inverse returns one. Below it the model's root lies a little
+// under lambda2 = 1, next to the supersonic root of the same balances (F105:
+// lambda2 0.99897, the row of the record); from it on the pipe end
+// is sonic and held at lambda2 = 1, the opening from the continuity behind
+// it. Either way the line runs with the hand calculation's flow, and without
+// a critical-section line while the pipe end asks for at most q = 1.
+TEST(SteamLimiterLines, APipeEndNextToSonicRunsWithTheModelsFlowOnEachSideOfTheSonicFlowFunction) {
+    struct Case {
+        LimiterRecord record;
+        bool sonicPipeEnd;
+    };
+    const Pipe f105{304.678, 19.1066, 1e6, 0};
+    const Case cases[] = {
+        {{"F105, just below sonic", f105, 2.34371, 294.593, 37909.4, 65.331, "BS", 17.227}, false},
+        {{"F105's line, the pipe end sonic", f105, 2.34371, 294.593, 37909.4, 65.33105, "BS", 17.227}, true},
+        {{"one exit, saturated, short", {108, 5, 3000, 0}, 4.0, 250, 10180, 24.98623, "SS", 0.0}, true},
+        {{"one exit, saturated, long", {325, 16, 300000, 3}, 1.0, 180, 91000, 74.56654, "SS", 0.0}, true},
+        {{"one exit, superheated, long", {159, 6, 200000, 4}, 5.0, 400, 22900, 38.340325, "SS", 0.0}, true},
+        {{"two exits, saturated, long", {219, 10, 500000, 0}, 3.0, 230, 21150, 50.47789, "BS", 0.0}, false},
+        {{"two exits, saturated, long, sonic", {219, 10, 500000, 0}, 3.0, 230, 21150, 50.47808, "BS", 0.0}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record.why);
+        const SteamRoot root = steamRoot(lineOf(c.record));
+        ASSERT_TRUE(root.hasRoot);
+        ASSERT_FALSE(root.criticalOpening);
+        EXPECT_GT(root.pipeEndFlowFunction, 1.0 - 3e-6);
+        EXPECT_EQ(root.pipeEndFlowFunction >= root.sonicFlowFunction, c.sonicPipeEnd);
+        const StageOutcome out = runNode(inputOf(c.record));
+        ASSERT_EQ(out.code, 0) << (out.errors.empty() ? "" : out.errors.back());
+        EXPECT_TRUE(out.errors.empty());
+        EXPECT_NE(out.listing.back().substr(0, 4), " !!!");
+        expectHandRoot(out, root);
+        if (c.sonicPipeEnd) {
+            EXPECT_EQ(out.row.LAM[1], 1.0);
+        } else {
+            EXPECT_LT(out.row.LAM[1], 0.999);
+        }
+        if (c.record.quotedRoot > 0.0) {
+            EXPECT_NEAR(out.flowRatePerExit, c.record.quotedRoot, 0.0005);  // to its last quoted digit
+        }
+    }
+}
+
+// Rupture openings of the bore's area (the gap DINT^2/(4 D)) ahead of exits
+// that could pass more than the opening feeds: the opening's continuity and
+// the pipe end's both ask for the flow function of a sonic section, so both
+// are critical, the friction relation up to them gives the flow, and the
+// listing says so. Gaps a little off the bore on either side keep the one
+// critical section of their own side, at the same flow (E: 134.28 kg/s,
+// 67.142 per exit; Q004: lambda1 0.3879, G 0.1719 kg/s).
+TEST(SteamLimiterLines, AnOpeningOfTheBoresAreaBeforeLargerExitsLeavesOpeningAndPipeEndCritical) {
+    enum class Critical { Opening, PipeEnd, Both };
+    struct Case {
+        LimiterRecord record;
+        Critical critical;
+        double quotedFlowRate;  // kg/s through all exits
+    };
+    const Pipe e{219, 10, 59700, 2};
+    const Case cases[] = {
+        {{"E, the gap to five digits", e, 7.0, 400.0, 30000, 45.2066, "BS", 67.142}, Critical::Both, 134.28},
+        {{"E, the gap a little narrower", e, 7.0, 400.0, 30000, 45.2060, "BS", 67.142}, Critical::Opening, 134.28},
+        {{"E, the gap a little wider", e, 7.0, 400.0, 30000, 45.2070, "BS", 67.142}, Critical::PipeEnd, 134.28},
+        {{"Q004, the gap exactly the bore", {25, 2, 2533, 0}, 0.64, 446.2, 336.6, 4.41, "BS", 0.0}, Critical::Both,
+         0.1719},
+        {{"one exit, saturated, short", {108, 5, 3000, 0}, 4.0, 250, 15100, 98.0 * 98.0 / (4 * 108), "SS", 0.0},
+         Critical::Both, 0.0},
+        {{"one exit, superheated, long", {159, 6, 200000, 4}, 5.0, 400, 34000, 147.0 * 147.0 / (4 * 159), "SS", 0.0},
+         Critical::Both, 0.0},
+    };
+    const std::string notes[] = {
+        " !!! FLOW LIMITER EXITS ARE LARGER THAN THE RUPTURE OPENING CAN FEED -"
+        " THE OPENING IS THE CRITICAL SECTION, G IS THE FLOW IT PASSES !!!",
+        " !!! RUPTURE OPENING PASSES MORE THAN THE PIPE CAN FEED -"
+        " THE PIPE END IS THE CRITICAL SECTION, G IS THE FLOW IT PASSES !!!",
+        " !!! RUPTURE OPENING OF THE PIPE'S AREA FEEDS FLOW LIMITER EXITS THAT CAN PASS MORE -"
+        " THE OPENING AND THE PIPE END ARE CRITICAL SECTIONS, G IS THE FLOW THEY PASS !!!",
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record.why);
+        const SteamRoot root = steamRoot(lineOf(c.record));
+        EXPECT_TRUE(root.criticalOpening);
+        const StageOutcome out = runNode(inputOf(c.record));
+        ASSERT_EQ(out.code, 0) << (out.errors.empty() ? "" : out.errors.back());
+        EXPECT_TRUE(out.errors.empty());
+        expectHandRoot(out, root);
+        EXPECT_EQ(out.row.LAM[1] == 1.0, c.critical != Critical::Opening);
+        EXPECT_EQ(out.row.LAM[2] == 1.0, c.critical != Critical::PipeEnd);
+        EXPECT_EQ(out.listing.back(), notes[static_cast<int>(c.critical)]);
+        if (c.quotedFlowRate > 0.0) {
+            EXPECT_NEAR(out.row.G, c.quotedFlowRate, 0.5 * std::pow(10.0, std::floor(std::log10(c.quotedFlowRate)) - 3));
+        }
+        if (c.record.quotedRoot > 0.0) {
+            EXPECT_NEAR(out.flowRatePerExit, c.record.quotedRoot, 0.0005);
         }
     }
 }
