@@ -59,6 +59,8 @@ protected:
             qputenv("QT_QPA_PLATFORM", "offscreen");
         application.emplace(argc, argv);
         ASSERT_TRUE(application->InitInstance());
+        // No window manager activates the window on xcb in a virtual X server.
+        application->mainFrame()->activateWindow();
         ASSERT_TRUE(waitUntilActive(*application->mainFrame())) << "the main window did not become active";
     }
 
