@@ -34,7 +34,9 @@ public:
     pugi::xml_node element(pugi::xml_node parent, const char* name);
     // The text of child `name`; "" when it is missing or empty.
     std::string_view readText(pugi::xml_node parent, const char* name);
-    // The flag of child `name` by pugixml's rule ("true" true, "false" false); false when it is missing.
+    // The flag of child `name` by pugixml's rule: true when its text begins
+    // with 1, t, T, y or Y ("true" as the program writes it); false when it
+    // is missing.
     bool readFlag(pugi::xml_node parent, const char* name);
     // The real of the text of child `name`, in the decimal form realText writes.
     double readReal(pugi::xml_node parent, const char* name);

@@ -1,9 +1,12 @@
 #include "app/core/xml_document_check.h"
 
+#include <QAnyStringView>
 #include <QBuffer>
+#include <QUtf8StringView>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace halvo::core {
 namespace {
@@ -49,16 +52,21 @@ bool isNamespaceDeclaration(const char* name) {
     return std::strcmp(name, "xmlns") == 0 || std::strncmp(name, "xmlns:", 6) == 0;
 }
 
+// Compares without a copy: pugixml holds its texts in UTF-8.
+bool isSameText(QStringView conforming, const char* pugixml) {
+    return QAnyStringView::equal(conforming, QUtf8StringView(pugixml));
+}
+
 // pugixml's name is the name as written, a prefix included: it is the
 // conforming reader's local name only where the name has no prefix.
-bool isSameName(QStringView localName, const char* pugixml) { return localName == QString::fromUtf8(pugixml); }
+bool isSameName(QStringView localName, const char* pugixml) { return isSameText(localName, pugixml); }
 
 bool hasSameAttributes(const QXmlStreamAttributes& conforming, pugi::xml_node element) {
     auto next = conforming.begin();
     for (pugi::xml_attribute attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute()) {
         if (isNamespaceDeclaration(attribute.name())) continue;
         if (next == conforming.end() || !isSameName(next->name(), attribute.name()) ||
-            next->value() != QString::fromUtf8(attribute.value()))
+            !isSameText(next->value(), attribute.value()))
             return false;
         ++next;
     }
@@ -105,8 +113,7 @@ bool isReadAlikeByConformingReader(const QByteArray& bytes, const pugi::xml_docu
     if (!device.open(QIODevice::ReadOnly)) return false;
     QXmlStreamReader reader(&device);
     ElementsInDocumentOrder elements(parsed);
-    bool atRoot = true;
-    QString rootNamespace;
+    std::optional<QString> rootNamespace;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::DTD:
@@ -115,9 +122,8 @@ bool isReadAlikeByConformingReader(const QByteArray& bytes, const pugi::xml_docu
             if (!isEncodingReadAlike(reader.documentEncoding(), bytes)) return false;
             break;
         case QXmlStreamReader::StartElement:
-            if (atRoot) rootNamespace = reader.namespaceUri().toString();
-            atRoot = false;
-            if (!isSameElement(reader, elements.next(), rootNamespace)) return false;
+            if (!rootNamespace) rootNamespace = reader.namespaceUri().toString();
+            if (!isSameElement(reader, elements.next(), *rootNamespace)) return false;
             break;
         default:
             break;
