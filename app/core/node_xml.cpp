@@ -9,16 +9,10 @@ namespace halvo::core {
 namespace {
 
 using projectxml::appendReal;
-using projectxml::NumberFieldReader;
+using projectxml::FieldReader;
 
 QString attributeText(pugi::xml_node element, const char* name) {
     return QString::fromUtf8(element.attribute(name).value());
-}
-
-// A flag's text read as pugixml reads one: true when it starts with one of
-// "1tTyY" ("true" as the program writes it).
-bool isTrueText(std::string_view text) {
-    return !text.empty() && std::string_view("1tTyY").find(text.front()) != std::string_view::npos;
 }
 
 }  // namespace
@@ -67,48 +61,48 @@ bool CNode::save(pugi::xml_node parent) const {
 }
 
 bool CNode::load(pugi::xml_node node) {
-    NumberFieldReader fields;
+    FieldReader fields;
     node_id = attributeText(node, "node_id");
-    state = static_cast<NodeState>(fields.attributeInteger(node, "state"));
+    state = static_cast<NodeState>(fields.readIntegerAttribute(node, "state"));
 
-    const pugi::xml_node geometry = node.child("pipe_geometry");
-    external_diameter = fields.childReal(geometry, "external_diameter");
-    wall_thickness = fields.childReal(geometry, "wall_thickness");
-    length = fields.childReal(geometry, "length");
-    number_of_bends = fields.childInteger(geometry, "number_of_bends");
+    const pugi::xml_node geometry = fields.element(node, "pipe_geometry");
+    external_diameter = fields.readReal(geometry, "external_diameter");
+    wall_thickness = fields.readReal(geometry, "wall_thickness");
+    length = fields.readReal(geometry, "length");
+    number_of_bends = fields.readInteger(geometry, "number_of_bends");
 
-    const pugi::xml_node medium = node.child("pipe_medium_properties");
+    const pugi::xml_node medium = fields.element(node, "pipe_medium_properties");
     phase = string2Phase(attributeText(medium, "phase"));
-    gauge_pressure = fields.childReal(medium, "gauge_pressure");
-    temperature = fields.childReal(medium, "temperature");
-    steam_quality = fields.childReal(medium, "steam_quality");
+    gauge_pressure = fields.readReal(medium, "gauge_pressure");
+    temperature = fields.readReal(medium, "temperature");
+    steam_quality = fields.readReal(medium, "steam_quality");
 
-    ambient_pressure = fields.childReal(node.child("ambient"), "pressure");
+    ambient_pressure = fields.readReal(fields.element(node, "ambient"), "pressure");
 
-    const pugi::xml_node rupture = node.child("rupture");
+    const pugi::xml_node rupture = fields.element(node, "rupture");
     rupture_type = string2RuptureType(attributeText(rupture, "type"));
-    area = fields.childReal(rupture, "area");
-    use_default = isTrueText(fields.childText(rupture, "use_default"));
+    area = fields.readReal(rupture, "area");
+    use_default = fields.readFlag(rupture, "use_default");
 
-    const pugi::xml_node limiter = node.child("flow_limiter");
+    const pugi::xml_node limiter = fields.element(node, "flow_limiter");
     flow_limiter = string2FlowLimiter(attributeText(limiter, "enable"));
-    outflow_area = fields.childReal(limiter, "outflow_area");
-    pipe_ends_gap = fields.childReal(limiter, "pipe_ends_gap");
-    const std::string_view bleed = fields.childText(limiter, "jet_bleed");
+    outflow_area = fields.readReal(limiter, "outflow_area");
+    pipe_ends_gap = fields.readReal(limiter, "pipe_ends_gap");
+    const std::string_view bleed = fields.readText(limiter, "jet_bleed");
     jet_bleed = string2BleedLimiter(QString::fromUtf8(bleed.data(), static_cast<qsizetype>(bleed.size())));
     if (!(pipe_ends_gap > 1e-6 && rupture_type == EnRuptureType::BC_LIM)) pipe_ends_gap = 0.0;
 
-    distance_to_target = fields.childReal(node.child("jet_impact"), "distance_to_target");
+    distance_to_target = fields.readReal(fields.element(node, "jet_impact"), "distance_to_target");
 
-    const pugi::xml_node results = node.child("results");
-    const pugi::xml_node graphics = results.child("graphics");
+    const pugi::xml_node results = fields.element(node, "results");
+    const pugi::xml_node graphics = fields.element(results, "graphics");
     std::size_t next = 0;
     for (pugi::xml_node graphic = graphics.child("graphic"); graphic && next < m_graphics.size();
          graphic = graphic.next_sibling("graphic")) {
         m_graphics[next++].load(graphic, fields);
     }
-    m_lineParams.setBitsDescriptionStyles(fields.attributeUnsigned(graphics, "style"));
-    m_lineParams.setColor(fields.attributeUnsigned(graphics, "color"));
+    m_lineParams.setBitsDescriptionStyles(fields.readUnsignedAttribute(graphics, "style"));
+    m_lineParams.setColor(fields.readUnsignedAttribute(graphics, "color"));
     m_lineParams.setAntialias(graphics.attribute("antialias").as_bool(false));
     invalidateRanges();
 

@@ -58,10 +58,10 @@ public:
     bool loadResults(const QString& resPath);
     void readOtherResultFiles(const QString& resPath);
 
-    // The project file. load gives false for a file that is not one
-    // well-formed XML document as isOneWellFormedDocument checks it, or whose
-    // values do not read as the file's own; save writes atomically and keeps
-    // a backup after a failure.
+    // The project file. load gives false for a file that pugixml and a
+    // conforming XML reader do not read alike (xml_document_check.h), or
+    // whose values do not read as the file's own; save writes atomically and
+    // keeps a backup after a failure.
     bool load(const QString& path);
     bool save(const QString& path);
     bool save(const QString& path, AtomicFileWriter& writer);

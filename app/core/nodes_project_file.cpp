@@ -99,15 +99,18 @@ bool CNodes::load(const QString& path) {
             QByteArray content(size, Qt::Uninitialized);
             if (file.read(content.data(), size) != size) return false;
             file.close();
-            // pugixml parses a copy of its own, since the well-formedness
-            // check reads the file's bytes as they are; the bytes go once
-            // checked. An element's leading text is kept in the element itself
-            // rather than in a child of its own, which nearly halves the tree;
+            // pugixml parses a copy of its own, since the conforming reader
+            // reads the file's bytes as they are; the bytes go once checked.
+            // An element's leading text is kept in the element itself rather
+            // than in a child of its own, which nearly halves the tree;
             // text() reads the same either way.
             const pugi::xml_parse_result parsed =
                 document.load_buffer(content.constData(), static_cast<size_t>(content.size()),
                                      pugi::parse_default | pugi::parse_embed_pcdata, pugi::encoding_auto);
-            if (!parsed || !isOneWellFormedDocument(content, document)) return false;
+            // The file is read as pugixml reads it only where a conforming
+            // XML reader reads the same elements and attributes.
+            if (!parsed || !hasAttributesWithinBound(document) || !isReadAlikeByConformingReader(content, document))
+                return false;
         }
 
         const pugi::xml_node project = document.child("project");
@@ -117,8 +120,8 @@ bool CNodes::load(const QString& path) {
         // as an empty project it would be erased by the next save.
         if (version.empty() || version < std::string(kVersion)) return false;
 
-        projectxml::NumberFieldReader fields;
-        m_environmentTemperature = fields.childReal(project.child("environment"), "temperature");
+        projectxml::FieldReader fields;
+        m_environmentTemperature = fields.readReal(fields.element(project, "environment"), "temperature");
         if (!fields.valid()) return false;
         for (pugi::xml_node element = project.child("node"); element; element = element.next_sibling("node")) {
             auto node = std::make_shared<CNode>();

@@ -29,60 +29,73 @@ bool isOneText(pugi::xml_node field) {
 
 }  // namespace
 
-std::string_view NumberFieldReader::childText(pugi::xml_node parent, const char* name) {
-    const pugi::xml_node field = parent.child(name);
-    if (!isOneText(field)) {
-        m_valid = false;
-        return {};
-    }
-    return field.text().get();
+pugi::xml_node FieldReader::element(pugi::xml_node parent, const char* name) {
+    const pugi::xml_node found = parent.child(name);
+    note(!found.next_sibling(name));
+    return found;
 }
 
-double NumberFieldReader::childReal(pugi::xml_node parent, const char* name) {
-    if (!parent.child(name)) return 0.0;
-    const std::optional<double> value = wholeReal(childText(parent, name));
-    m_valid = m_valid && value.has_value();
+std::string_view FieldReader::readOneText(pugi::xml_node field) {
+    const bool one = isOneText(field);
+    note(one);
+    return one ? field.text().get() : "";
+}
+
+std::string_view FieldReader::readText(pugi::xml_node parent, const char* name) {
+    return readOneText(element(parent, name));
+}
+
+bool FieldReader::readFlag(pugi::xml_node parent, const char* name) {
+    const pugi::xml_node field = element(parent, name);
+    const bool one = isOneText(field);
+    note(one);
+    return one && field.text().as_bool(false);
+}
+
+double FieldReader::readReal(pugi::xml_node parent, const char* name) {
+    const pugi::xml_node field = element(parent, name);
+    if (!field) return 0.0;
+    const std::optional<double> value = wholeReal(readOneText(field));
+    note(value.has_value());
     return value.value_or(0.0);
 }
 
-std::vector<double> NumberFieldReader::childReals(pugi::xml_node parent, const char* name) {
+std::vector<double> FieldReader::readReals(pugi::xml_node parent, const char* name) {
     constexpr std::string_view kSeparators = " \t\r\n";
-    const std::string_view text = childText(parent, name);
+    const std::string_view text = readText(parent, name);
     std::vector<double> values;
     std::size_t begin = text.find_first_not_of(kSeparators);
     while (begin != std::string_view::npos) {
         const std::size_t end = std::min(text.find_first_of(kSeparators, begin), text.size());
         const std::optional<double> value = wholeReal(text.substr(begin, end - begin));
-        if (!value) {
-            m_valid = false;
-            return {};
-        }
+        note(value.has_value());
+        if (!value) return {};
         values.push_back(*value);
         begin = text.find_first_not_of(kSeparators, end);
     }
     return values;
 }
 
-int NumberFieldReader::childInteger(pugi::xml_node parent, const char* name) {
-    const bool present = !parent.child(name).empty();
-    return static_cast<int>(integer(present, childText(parent, name), INT_MIN, INT_MAX));
+int FieldReader::readInteger(pugi::xml_node parent, const char* name) {
+    const pugi::xml_node field = element(parent, name);
+    return static_cast<int>(integer(!field.empty(), readOneText(field), INT_MIN, INT_MAX));
 }
 
-int NumberFieldReader::attributeInteger(pugi::xml_node element, const char* name) {
+int FieldReader::readIntegerAttribute(pugi::xml_node element, const char* name) {
     const pugi::xml_attribute field = element.attribute(name);
     return static_cast<int>(integer(!field.empty(), field.value(), INT_MIN, INT_MAX));
 }
 
-unsigned NumberFieldReader::attributeUnsigned(pugi::xml_node element, const char* name) {
+unsigned FieldReader::readUnsignedAttribute(pugi::xml_node element, const char* name) {
     const pugi::xml_attribute field = element.attribute(name);
     return static_cast<unsigned>(integer(!field.empty(), field.value(), 0, static_cast<long>(UINT_MAX)));
 }
 
-long NumberFieldReader::integer(bool present, std::string_view text, long lowest, long highest) {
+long FieldReader::integer(bool present, std::string_view text, long lowest, long highest) {
     if (!present) return 0;
     const std::optional<long> value = wholeInteger(text);
     const bool inRange = value && *value >= lowest && *value <= highest;
-    m_valid = m_valid && inRange;
+    note(inRange);
     return inRange ? *value : 0;
 }
 

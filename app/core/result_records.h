@@ -10,7 +10,7 @@
 namespace halvo::core {
 
 namespace projectxml {
-class NumberFieldReader;
+class FieldReader;
 }
 
 // One point of a curve; the program's own point type.
@@ -39,7 +39,7 @@ struct GraphicDescription {
     // Reads a `graphic` element; counts of x and y that differ leave the
     // curve empty and give false. A text with a value that is not wholly a
     // real reads as no values and makes `fields` invalid.
-    bool load(pugi::xml_node graphic, projectxml::NumberFieldReader& fields);
+    bool load(pugi::xml_node graphic, projectxml::FieldReader& fields);
 
     bool operator==(const GraphicDescription&) const = default;
 };

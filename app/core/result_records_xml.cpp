@@ -11,7 +11,7 @@ namespace halvo::core {
 namespace {
 
 using projectxml::appendReal;
-using projectxml::NumberFieldReader;
+using projectxml::FieldReader;
 
 // The values, each formatted " %lf", concatenated, without the blanks at both ends.
 std::string curveText(const std::vector<PointF>& points, double PointF::*coordinate) {
@@ -32,10 +32,10 @@ bool GraphicDescription::save(pugi::xml_node parent) const {
     return true;
 }
 
-bool GraphicDescription::load(pugi::xml_node graphic, NumberFieldReader& fields) {
+bool GraphicDescription::load(pugi::xml_node graphic, FieldReader& fields) {
     points.clear();
-    const std::vector<double> xs = fields.childReals(graphic, "abscissa");
-    const std::vector<double> ys = fields.childReals(graphic, "ordinate");
+    const std::vector<double> xs = fields.readReals(graphic, "abscissa");
+    const std::vector<double> ys = fields.readReals(graphic, "ordinate");
     if (xs.size() != ys.size()) return false;
     points.reserve(xs.size());
     for (std::size_t i = 0; i < xs.size(); ++i) points.emplace_back(xs[i], ys[i]);
@@ -56,17 +56,17 @@ bool JetThrustResult::save(pugi::xml_node results) const {
 }
 
 bool JetThrustResult::load(pugi::xml_node results) {
-    const pugi::xml_node element = results.child("jet_thrust");
+    FieldReader fields;
+    const pugi::xml_node element = fields.element(results, "jet_thrust");
     if (element.empty()) return false;
-    NumberFieldReader fields;
-    jet_cross_section_area = fields.childReal(element, "jet_cross_section_area");
-    thrust_coefficient = fields.childReal(element, "thrust_coefficient");
-    thrust_force = fields.childReal(element, "thrust_force");
-    jet_total_pressure = fields.childReal(element, "jet_total_pressure");
-    jet_static_pressure = fields.childReal(element, "jet_static_pressure");
-    jet_velocity = fields.childReal(element, "jet_velocity");
-    jet_mass_flow_rate = fields.childReal(element, "jet_mass_flow_rate");
-    time_to_steady_thrust = fields.childReal(element, "time_to_steady_thrust");
+    jet_cross_section_area = fields.readReal(element, "jet_cross_section_area");
+    thrust_coefficient = fields.readReal(element, "thrust_coefficient");
+    thrust_force = fields.readReal(element, "thrust_force");
+    jet_total_pressure = fields.readReal(element, "jet_total_pressure");
+    jet_static_pressure = fields.readReal(element, "jet_static_pressure");
+    jet_velocity = fields.readReal(element, "jet_velocity");
+    jet_mass_flow_rate = fields.readReal(element, "jet_mass_flow_rate");
+    time_to_steady_thrust = fields.readReal(element, "time_to_steady_thrust");
     return fields.valid();
 }
 
@@ -80,13 +80,13 @@ bool JetImpactResult::save(pugi::xml_node results) const {
 }
 
 bool JetImpactResult::load(pugi::xml_node results) {
-    const pugi::xml_node element = results.child("jet_impact");
+    FieldReader fields;
+    const pugi::xml_node element = fields.element(results, "jet_impact");
     if (element.empty()) return false;
-    NumberFieldReader fields;
-    jet_boundary_radius = fields.childReal(element, "jet_boundary_radius");
-    jet_force_on_target = fields.childReal(element, "jet_force_on_target");
-    jet_averaged_temperature_on_target = fields.childReal(element, "jet_averaged_temperature_on_target");
-    jet_averaged_wetness_on_target = fields.childReal(element, "jet_averaged_wetness_on_target");
+    jet_boundary_radius = fields.readReal(element, "jet_boundary_radius");
+    jet_force_on_target = fields.readReal(element, "jet_force_on_target");
+    jet_averaged_temperature_on_target = fields.readReal(element, "jet_averaged_temperature_on_target");
+    jet_averaged_wetness_on_target = fields.readReal(element, "jet_averaged_wetness_on_target");
     return fields.valid();
 }
 

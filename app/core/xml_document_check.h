@@ -1,10 +1,12 @@
 #pragma once
-// The check that a project file is one well-formed XML document, made by a
-// conforming reader before pugixml's lenient reading of its values is used.
-// pugixml takes several roots, ends the document at a NUL without an error,
-// keeps undeclared entities and raw '<' in values as text and ignores a
-// document type; each of these would open a file as other than it is, and
-// the next save would make that reading the file.
+// The checks that pugixml's reading of a project file is the file as an XML
+// reader reads it. pugixml is lenient and reads names as written: it takes
+// several roots, ends the document at a NUL without an error, keeps
+// undeclared entities and raw '<' in values as text, ignores a document type,
+// and takes `h:node` for another element than `node` where a namespace-aware
+// reader sees the same element. Each of these would open a file as other than
+// it is, and the next save would make that reading the file. A file is read
+// only where both readers agree.
 
 #include <QByteArray>
 
@@ -18,12 +20,20 @@ namespace halvo::core {
 // check's time in proportion to the file.
 inline constexpr int kMostAttributesOfAnElement = 64;
 
-// True when `bytes` are one well-formed XML document without a document
-// type declaration, in an encoding that pugixml reads alike (a Unicode form
-// or Latin-1), and no element of `parsed`, pugixml's reading of the same
-// bytes, has more than kMostAttributesOfAnElement attributes. A document type
-// is refused rather than applied: its entities and attribute defaults would
-// give values that pugixml does not see.
-bool isOneWellFormedDocument(const QByteArray& bytes, pugi::xml_document& parsed);
+// True when no element of `parsed`, pugixml's reading of a file, has more
+// than kMostAttributesOfAnElement attributes. It comes before
+// isReadAlikeByConformingReader, whose time it bounds.
+bool hasAttributesWithinBound(const pugi::xml_document& parsed);
+
+// True when a conforming, namespace-aware XML reader reads `bytes` as one
+// well-formed XML 1.0 document without a document type declaration, in an
+// encoding that pugixml reads alike (a Unicode form, Latin-1, or US-ASCII in
+// ASCII bytes), and sees there the elements and attributes of `parsed`,
+// pugixml's reading of the same bytes: the same elements in the same order,
+// each in the namespace of the root element and named without a prefix,
+// with the same attributes, unprefixed, in the same order and with the same
+// values. A document type is refused rather than applied: its entities and
+// attribute defaults would give values that pugixml does not see.
+bool isReadAlikeByConformingReader(const QByteArray& bytes, const pugi::xml_document& parsed);
 
 }  // namespace halvo::core

@@ -340,16 +340,103 @@ TEST_F(ProjectFile, AFileThatIsNotOneWellFormedDocumentFailsTheLoad) {
     EXPECT_EQ(escaped.node(0)->node_id, QStringLiteral("<AB&"));
 }
 
+// A file loads only where pugixml, which reads names as written, and a
+// namespace-aware XML reader read the same elements and attributes: a prefix
+// or a namespace other than the project element's would make pugixml drop a
+// node or read a value as missing, with no message, and the next save would
+// make that loss final. A field given twice is refused too, since which of
+// the two holds is a guess and the next save keeps one. Files that both
+// read alike load: the project element in any namespace or none, a
+// namespace declared and not used, a byte order mark.
+TEST_F(ProjectFile, AFileLoadsOnlyAsBothReadersReadIt) {
+    const QByteArray whole = test::readBytes(QStringLiteral(HALVO_SOURCE_DIR "/examples/sample.halvoprj"));
+    const QByteArray ns = "http://www.orv.example/halvo/project";
+    const auto replaced = [&whole](const QByteArray& from, const QByteArray& to) {
+        QByteArray bytes = whole;
+        const qsizetype at = bytes.indexOf(from);
+        EXPECT_GE(at, 0) << from.toStdString();
+        return bytes.replace(at, from.size(), to);
+    };
+    // The first node's element written with a prefix, from its start tag to its end tag.
+    QByteArray prefixedNode = replaced("<node uid=\"1\"", "<h:node xmlns:h=\"" + ns + "\" uid=\"1\"");
+    prefixedNode.replace(prefixedNode.indexOf("</node>"), 7, "</h:node>");
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"a node with a prefix of the project's namespace", prefixedNode, false},
+        {"a length with a prefix of the project's namespace",
+         replaced("<length>5000</length>", "<h:length xmlns:h=\"" + ns + "\">5000</h:length>"), false},
+        {"a length with a prefix of another namespace",
+         replaced("<length>5000</length>", "<length>5000</length><h:length xmlns:h=\"urn:other\">6</h:length>"),
+         false},
+        {"a prefixed project element", replaced("<project xmlns=\"" + ns + "\"", "<h:project xmlns:h=\"" + ns + "\"")
+                                           .replace("</project>", "</h:project>"),
+         false},
+        {"a node in another default namespace", replaced("<node uid=\"1\"", "<node xmlns=\"urn:other\" uid=\"1\""),
+         false},
+        {"a node outside every namespace", replaced("<node uid=\"1\"", "<node xmlns=\"\" uid=\"1\""), false},
+        {"a prefixed attribute", replaced("state=\"1\"", "h:state=\"1\" xmlns:h=\"" + ns + "\""), false},
+        {"a length given twice", replaced("<length>5000</length>", "<length>5000</length><length>6000</length>"),
+         false},
+        {"pipe geometry given twice",
+         replaced("<pipe_medium_properties", "<pipe_geometry><length>1</length></pipe_geometry><pipe_medium_properties"),
+         false},
+        {"results given twice", replaced("<ambient>", "<results/><ambient>"), false},
+        {"XML 1.1", replaced("<?xml version=\"1.0\"?>", "<?xml version=\"1.1\"?>"), false},
+        {"a node declaring the project's own default namespace again",
+         replaced("<node uid=\"1\"", "<node xmlns=\"" + ns + "\" uid=\"1\""), true},
+        {"a namespace declared on the project and not used",
+         replaced("<project xmlns=\"" + ns + "\"", "<project xmlns=\"" + ns + "\" xmlns:h=\"urn:other\""), true},
+        {"a project element in no namespace", replaced(" xmlns=\"" + ns + "\"", ""), true},
+        {"a project element in another namespace", replaced(ns, "urn:another:maker"), true},
+        {"a UTF-8 byte order mark", "\xEF\xBB\xBF" + whole, true},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(test::writeBytes(path("case.halvoprj"), c.bytes)) << c.name;
+        CNodes list;
+        EXPECT_EQ(list.load(path("case.halvoprj")), c.loads) << c.name;
+        EXPECT_EQ(list.size(), c.loads ? 7 : 0) << c.name;
+        if (c.loads && list.size() == 7) {
+            EXPECT_EQ(list.node(0)->length, 5000.0) << c.name;
+        }
+        EXPECT_EQ(test::readBytes(path("case.halvoprj")), c.bytes) << c.name;
+    }
+}
+
+// Both readers normalise the blanks of an attribute value alike, and keep
+// the characters given by reference: such a name loads as XML reads it.
+TEST_F(ProjectFile, NamesWithBlanksLoadAsBothReadersNormaliseThem) {
+    const QByteArray whole = test::readBytes(QStringLiteral(HALVO_SOURCE_DIR "/examples/sample.halvoprj"));
+    const std::pair<QByteArray, QString> names[] = {
+        {"A\tB", QStringLiteral("A B")},
+        {"A\r\nB\nC\rD", QStringLiteral("A B C D")},
+        {"A&#9;B", QStringLiteral("A\tB")},
+        {"A&#13;&#10;B", QStringLiteral("A\r\nB")},
+        {" A  B ", QStringLiteral(" A  B ")},
+    };
+    for (const auto& [written, read] : names) {
+        QByteArray bytes = whole;
+        ASSERT_TRUE(test::writeBytes(path("named.halvoprj"), bytes.replace("node_id=\"SATST\"", "node_id=\"" + written + "\"")));
+        CNodes nodes;
+        ASSERT_TRUE(nodes.load(path("named.halvoprj"))) << written.toStdString();
+        EXPECT_EQ(nodes.node(0)->node_id, read) << written.toStdString();
+    }
+}
+
 // A file loads in an encoding that pugixml decodes as an XML reader does: the
-// Unicode forms and Latin-1. One declared in a code page would load with its
+// Unicode forms, Latin-1 and US-ASCII in ASCII bytes. One declared in a code page would load with its
 // names changed (pugixml takes it for UTF-8), and is refused.
 TEST_F(ProjectFile, AFileLoadsOnlyInAnEncodingReadAsDeclared) {
     const QString whole = QString::fromUtf8(test::readBytes(QStringLiteral(HALVO_SOURCE_DIR "/examples/sample.halvoprj")));
     const QString named = QString(whole).replace(QStringLiteral("node_id=\"SATST\""), QStringLiteral("node_id=\"S\u00C0T\""));
-    const auto declared = [&named](const char* encoding) {
-        return QString(named).replace(QStringLiteral("<?xml version=\"1.0\"?>"),
-                                      QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>").arg(QLatin1String(encoding)));
+    const auto declaredIn = [](const QString& text, const char* encoding) {
+        return QString(text).replace(QStringLiteral("<?xml version=\"1.0\"?>"),
+                                     QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>").arg(QLatin1String(encoding)));
     };
+    const auto declared = [&](const char* encoding) { return declaredIn(named, encoding); };
     const auto utf16 = [](const QString& text) {
         QByteArray bytes("\xFF\xFE", 2);
         return bytes + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
@@ -358,6 +445,7 @@ TEST_F(ProjectFile, AFileLoadsOnlyInAnEncodingReadAsDeclared) {
         const char* name;
         QByteArray bytes;
         bool loads;
+        QString firstName = QStringLiteral("S\u00C0T");
     };
     const Case cases[] = {
         {"UTF-8 without a declared encoding", named.toUtf8(), true},
@@ -365,6 +453,8 @@ TEST_F(ProjectFile, AFileLoadsOnlyInAnEncodingReadAsDeclared) {
         {"UTF-16 with its byte order mark", utf16(declared("UTF-16")), true},
         {"Latin-1 declared", declared("ISO-8859-1").toLatin1(), true},
         {"Latin-1 declared by its short name", declared("latin1").toLatin1(), true},
+        {"US-ASCII declared, ASCII bytes", declaredIn(whole, "US-ASCII").toLatin1(), true, QStringLiteral("SATST")},
+        {"US-ASCII declared, a byte above 127", declared("US-ASCII").toLatin1(), false},
         {"windows-1251 declared", declared("windows-1251").toLatin1(), false},
         {"KOI8-R declared", declared("KOI8-R").toLatin1(), false},
         {"Latin-1 bytes in a file without a declared encoding", named.toLatin1(), false},
@@ -375,7 +465,7 @@ TEST_F(ProjectFile, AFileLoadsOnlyInAnEncodingReadAsDeclared) {
         EXPECT_EQ(nodes.load(path("encoded.halvoprj")), c.loads) << c.name;
         ASSERT_EQ(nodes.size(), c.loads ? 7 : 0) << c.name;
         if (c.loads) {
-            EXPECT_EQ(nodes.node(0)->node_id, QStringLiteral("S\u00C0T")) << c.name;
+            EXPECT_EQ(nodes.node(0)->node_id, c.firstName) << c.name;
         }
     }
 }
@@ -405,7 +495,8 @@ TEST_F(ProjectFile, ANumberFieldThatIsNotWhollyANumberFailsTheLoad) {
          {"5e1", "50.9", "0x32", "5 0", "five", "", "2147483648", "5-"}},
         {"<external_diameter>", "</external_diameter>",
          {"0x145", "325abc", "3,25", "1e400", ".", "e5", "5e", "infinity", "0x1p8", "", "- 325", "325 1",
-          "3<!-- split -->25", "3<![CDATA[2]]>5", "3<?split?>25", "3<b/>25", "<b>325</b>"}},
+          "3<!-- split -->25", "3<![CDATA[2]]>5", "3<?split?>25", "3<b/>25", "<b>325</b>",
+          "<![CDATA[3]]>25", "<![CDATA[3]]><![CDATA[25]]>", "<!-- split --><![CDATA[3]]>25"}},
         {"<temperature>", "</temperature>", {"20C", "2O"}},
         {"<abscissa>", "</abscissa>", {"0.000000 <!-- split -->0.100000"}},
         {"<use_default>", "</use_default>", {"t<!-- split -->rue"}},
