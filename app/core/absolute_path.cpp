@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <memory>
@@ -26,16 +28,22 @@ bool isUnderProc(const QString& path) { return path == QLatin1String("/proc") ||
 // The system follows at most this many links in one name (SYMLOOP_MAX on Linux).
 constexpr int kMaxLinksFollowed = 40;
 
-// What the link `name` holds, or "" when it is no link.
+// What the link `name` holds, or "" when it is no link. readlink fills the
+// buffer without saying that the target was longer: a target that fills it
+// is read again into a larger one.
 QString linkTarget(const QString& name)
 {
     const QByteArray encoded = QFile::encodeName(name);
     struct stat status {};
     if (::lstat(encoded.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
         return QString();
-    QByteArray target(PATH_MAX, '\0');
-    const ssize_t length = ::readlink(encoded.constData(), target.data(), static_cast<std::size_t>(target.size()));
-    return length > 0 ? QFile::decodeName(target.left(length)) : QString();
+    for (QByteArray target(PATH_MAX, '\0');; target.resize(2 * target.size())) {
+        const ssize_t length = ::readlink(encoded.constData(), target.data(), static_cast<std::size_t>(target.size()));
+        if (length <= 0)
+            return QString();
+        if (length < target.size())
+            return QFile::decodeName(target.left(length));
+    }
 }
 
 // Both names lead to the same file.
@@ -73,17 +81,38 @@ QString resolvedName(const QString& path)
 
 bool leadsIntoProcessFiles(const QString& path)
 {
-    QString name = resolvedName(path);
-    for (int followed = 0; followed <= kMaxLinksFollowed; ++followed) {
+    if (path.isEmpty())
+        return false;
+    // Walked part by part as the system walks it: the parts still to walk,
+    // the real folder reached so far ("" is the root), and every link on the
+    // way spliced in, so that each step is looked at, not only the end.
+    const QString absolute = path.startsWith(u'/') ? path : QDir::currentPath() + u'/' + path;
+    QStringList rest = absolute.split(u'/', Qt::SkipEmptyParts);
+    QString walked;
+    int followed = 0;
+    while (!rest.isEmpty()) {
+        const QString part = rest.takeFirst();
+        if (part == QLatin1String("."))
+            continue;
+        if (part == QLatin1String("..")) {
+            walked = walked.left(std::max<qsizetype>(walked.lastIndexOf(u'/'), 0));
+            continue;
+        }
+        const QString name = walked + u'/' + part;
         if (isUnderProc(name))
             return true;
         const QString target = linkTarget(name);
-        if (target.isEmpty())
-            return false;
-        // A relative link leads on from the (resolved) folder that holds it.
-        name = resolvedName(target.startsWith(u'/') ? target : name.left(name.lastIndexOf(u'/') + 1) + target);
+        if (target.isEmpty()) {
+            walked = name;
+            continue;
+        }
+        if (++followed > kMaxLinksFollowed)
+            return true;  // more links than the system follows name no file at all
+        if (target.startsWith(u'/'))
+            walked.clear();
+        rest = target.split(u'/', Qt::SkipEmptyParts) + rest;
     }
-    return true;  // a loop of links names no file at all
+    return false;
 }
 
 std::optional<RegularFileName> regularFileName(const QString& path)

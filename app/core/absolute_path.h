@@ -18,10 +18,12 @@ QString absoluteCleanPath(const QString& path);
 // leaves the path made absolute as it stands; "" stays "".
 QString resolvedName(const QString& path);
 
-// Whether the name, its folders resolved and then its links followed one by
-// one, leads into a process's own files (/proc/self/fd/0, /dev/fd/3,
-// /dev/stdin, or a link to one of them): such a name means another file in
-// every process, and removing it would not remove the file it reaches here.
+// Whether the name reaches /proc anywhere as the system walks it: written
+// there, or through a link of any of its parts, folders or the last
+// (/proc/self/fd/0, /proc/self/cwd/x.dat, /dev/stdin, /dev/fd/3, a link to
+// one of them, a folder linked to /proc/self/cwd). Such a name means another
+// file in every process, and removing it would not remove the file it
+// reaches here. A chain of more links than the system follows counts too.
 bool leadsIntoProcessFiles(const QString& path);
 
 // A regular file named in this process, as another process must name it.

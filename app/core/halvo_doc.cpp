@@ -6,10 +6,12 @@
 
 #include "app/core/absolute_path.h"
 #include "app/core/file_dialogs.h"
+#include "app/core/import_file.h"
 #include "app/core/input_format.h"
 #include "app/core/message_notifier.h"
 #include "app/core/process_heap.h"
 #include "app/core/recent_file_list.h"
+#include "app/core/regular_file.h"
 #include "app/core/string_resources.h"
 
 namespace halvo::core {
@@ -276,11 +278,17 @@ bool CHalvoDoc::open_HALVOPRJ_File(const QString& path)
     return loaded;
 }
 
-bool CHalvoDoc::importData(const QString& path, bool* moreFollows)
+bool CHalvoDoc::importData(const QString& path)
+{
+    QFile file;
+    return importOpenedFile(openRegularFile(file, path) ? &file : nullptr, path, nullptr);
+}
+
+bool CHalvoDoc::importOpenedFile(QFile* file, const QString& path, RecordsTail* tail)
 {
     if (!m_nodes)
         m_nodes = std::make_shared<CNodes>();
-    const bool imported = m_nodes->importFromTextFile(path, moreFollows);
+    const bool imported = file && m_nodes->importFromTextFile(*file, tail);
     if (imported)
         refreshAllViews();
     else
@@ -289,22 +297,48 @@ bool CHalvoDoc::importData(const QString& path, bool* moreFollows)
     return imported;
 }
 
+void CHalvoDoc::importRecordFile(const QString& path, bool deleteName)
+{
+    // The name was given in another process: what it leads to is judged
+    // here, where it is read, when it is opened.
+    ImportFile source;
+    switch (source.open(path)) {
+    case ImportFile::Opened::Yes:
+        break;
+    case ImportFile::Opened::IntoProcessFiles:
+        showMessage(formatResString(stringid::kImportNameIntoProcessFiles, path), applicationTitle(),
+                    MessageIcon::Error);
+        return;
+    case ImportFile::Opened::Replaced:
+        showMessage(formatResString(stringid::kImportFileReplaced, path), applicationTitle(), MessageIcon::Error);
+        return;
+    case ImportFile::Opened::NoRegularFile:
+        importOpenedFile(nullptr, path, nullptr);
+        return;
+    }
+    const int before = m_nodes ? m_nodes->size() : 0;
+    RecordsTail tail = RecordsTail::Blank;
+    if (!importOpenedFile(&source.file(), path, &tail) || !deleteName)
+        return;
+    // The file is deleted only when nothing but blank lines would go unread
+    // with it, and only while its name still leads to the file that was read.
+    unsigned kept = 0;
+    if (tail == RecordsTail::NotBlank)
+        kept = m_nodes->size() > before ? stringid::kImportFileKept : stringid::kImportFileKeptNoNodes;
+    else if (tail == RecordsTail::Unread)
+        kept = stringid::kImportFileKeptUnread;
+    else if (!source.removeName())
+        kept = stringid::kImportFileKeptReplaced;
+    if (kept != 0)
+        showMessage(formatResString(kept, path), applicationTitle(), MessageIcon::Warning);
+}
+
 void CHalvoDoc::insertCopyDataItem(const CopyDataParameters* record)
 {
     if (!record)
         return;
-    if (record->ObjectType == CopyDataParameters::Import || record->ObjectType == CopyDataParameters::ImportAndDelete) {
-        // The file is deleted only when its nodes reached the project and
-        // nothing but blank lines follows them, which would go unread.
-        bool moreFollows = false;
-        if (importData(record->path, &moreFollows) && record->ObjectType == CopyDataParameters::ImportAndDelete) {
-            if (moreFollows)
-                showMessage(formatResString(stringid::kImportFileKept, record->path), applicationTitle(),
-                            MessageIcon::Warning);
-            else
-                QFile::remove(record->path);
-        }
-    }
+    if (record->ObjectType == CopyDataParameters::Import || record->ObjectType == CopyDataParameters::ImportAndDelete)
+        importRecordFile(record->path, record->ObjectType == CopyDataParameters::ImportAndDelete);
     updateAllViews();
 }
 

@@ -117,14 +117,14 @@ public:
     bool open_HALVOPRJ_File(const QString& path);
     // Appends the nodes of a plain-text input file; on failure shows 61529
     // with the path and keeps the list as it was. Marks the project modified.
-    // With `moreFollows`, tells whether lines that are not blank follow the
-    // records taken in (CNodes::importFromTextFile).
-    bool importData(const QString& path, bool* moreFollows = nullptr);
+    bool importData(const QString& path);
     // A hand-over record of another instance (or of the command line): kinds 1
-    // and 2 import the record's file, kind 2 deletes it once it was imported
-    // and nothing but blank lines follows its records, and otherwise keeps it
-    // with a message that says so; every record makes the views update. A
-    // null record does nothing.
+    // and 2 import the record's file, read from the one descriptor it was
+    // opened with (ImportFile); a name that leads into a process's own files
+    // is refused with a message. Kind 2 then deletes the name when nothing
+    // but blank lines follows the records and the name still leads to the
+    // file that was read, and otherwise keeps it with a message that says
+    // why. Every record makes the views update. A null record does nothing.
     void insertCopyDataItem(const CopyDataParameters* record);
 
     // The project file named at start-up, opened once the main window is up.
@@ -146,6 +146,11 @@ signals:
     void titleChanged(const QString& title);
 
 private:
+    // importData of a file already opened (none when it could not be); with
+    // `tail`, tells what follows the records taken in.
+    bool importOpenedFile(QFile* file, const QString& path, RecordsTail* tail);
+    // The file of an import record, deleted afterwards with `deleteName`.
+    void importRecordFile(const QString& path, bool deleteName);
     // Writes the project to `path`; once written, it is the project's file.
     bool saveTo(const QString& path);
     void setTitle(const QString& title);

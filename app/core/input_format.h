@@ -18,9 +18,16 @@ bool isOldFormat(const QString& path);
 // file of the program's own records at most 16 MB.
 inline constexpr qint64 kMaxImportLineBytes = 4096;
 inline constexpr long kMaxImportRecords = 100000;
-// The blank lines after the records that an import looks at to tell that
-// nothing else follows them; more count as something else.
-inline constexpr long kMaxBlankLinesAfterRecords = 1000;
+// What an import looks at after the records its count announces, to tell
+// that nothing but blank lines (blanks, tabs, line ends) follows them.
+inline constexpr qint64 kMaxTailBytes = 16 * 1024 * 1024;
+
+// What follows the records an import took in.
+enum class RecordsTail {
+    Blank,     // nothing but blank lines, or nothing
+    NotBlank,  // a line that is not blank
+    Unread,    // more than kMaxTailBytes, or what cannot be read
+};
 
 // The longest text item the importer reads back; a longer node name would not
 // survive an export and import.

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "app/core/atomic_file_writer.h"
+#include "app/core/input_format.h"
 #include "app/core/node.h"
+
+class QFile;
 
 namespace halvo::core {
 
@@ -48,10 +51,11 @@ public:
     // records its count announces, all of them or none. A file with fewer
     // records than its count fails; on failure the list is as before (the
     // environment temperature may change). Lines after the announced records
-    // are not read as records; with `moreFollows`, a successful import tells
-    // whether anything but a few blank lines follows them (also a line that
-    // cannot be read).
-    bool importFromTextFile(const QString& path, bool* moreFollows = nullptr);
+    // are not read as records; with `tail`, a successful import tells what
+    // follows them. The file is opened as openRegularFile opens it; the
+    // second form reads a file already opened, from where it stands.
+    bool importFromTextFile(const QString& path, RecordsTail* tail = nullptr);
+    bool importFromTextFile(QFile& file, RecordsTail* tail = nullptr);
 
     // Reads a results file into the nodes, in order, and keeps its text with
     // those of the listing and jet profile files beside it.

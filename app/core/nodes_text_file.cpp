@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QStringList>
+#include <algorithm>
 #include <optional>
 
 #include "app/core/c_locale_numbers.h"
@@ -97,7 +98,26 @@ std::optional<long> announcedCount(const QString& line) {
     return count;
 }
 
-bool isBlankLine(const QString& line) { return line.trimmed().isEmpty(); }
+bool isBlank(QChar c) { return c.isSpace(); }
+
+bool isBlankLine(const QString& line) { return std::all_of(line.begin(), line.end(), isBlank); }
+
+// What follows the records: `pending`, the lines already read, then the rest
+// of the file, looked at up to kMaxTailBytes.
+RecordsTail tailAfterRecords(QFile& file, const QStringList& pending) {
+    if (!std::all_of(pending.begin(), pending.end(), isBlankLine)) return RecordsTail::NotBlank;
+    QByteArray chunk(64 * 1024, '\0');
+    qint64 looked = 0;
+    while (looked < kMaxTailBytes) {
+        const qint64 read = file.read(chunk.data(), std::min<qint64>(chunk.size(), kMaxTailBytes - looked));
+        if (read < 0) return RecordsTail::Unread;
+        if (read == 0) return RecordsTail::Blank;
+        if (!std::all_of(chunk.cbegin(), chunk.cbegin() + read, [](char c) { return isBlank(QLatin1Char(c)); }))
+            return RecordsTail::NotBlank;
+        looked += read;
+    }
+    return file.atEnd() ? RecordsTail::Blank : RecordsTail::Unread;
+}
 
 }  // namespace
 
@@ -133,13 +153,16 @@ bool CNodes::exportToTextFile(const QString& path, AtomicFileWriter& writer) con
     return true;
 }
 
-bool CNodes::importFromTextFile(const QString& path, bool* moreFollows) {
+bool CNodes::importFromTextFile(const QString& path, RecordsTail* tail) {
+    QFile file;
+    return openRegularFile(file, path) && importFromTextFile(file, tail);
+}
+
+bool CNodes::importFromTextFile(QFile& file, RecordsTail* tail) {
     // The records the count announces are taken in, all or none; reading
     // them stops at the last one. What follows is only looked at, to tell a
-    // caller that deletes the file whether anything but a few blank lines
-    // would go with it.
-    QFile file;
-    if (!openRegularFile(file, path)) return false;
+    // caller that deletes the file whether anything but blank lines would go
+    // with it.
     ImportLineReader reader(file);
     const LeadingLines leading = readLeadingLines(file, reader);
     if (!leading.readable || leading.lines.isEmpty()) return false;
@@ -176,12 +199,7 @@ bool CNodes::importFromTextFile(const QString& path, bool* moreFollows) {
     if (static_cast<long>(imported.size()) != *count) return false;
     m_nodes.insert(m_nodes.end(), imported.begin(), imported.end());
 
-    if (moreFollows) {
-        long blankLines = 0;
-        bool blank = true;
-        while (blank && nextLine(line)) blank = isBlankLine(line) && ++blankLines <= kMaxBlankLinesAfterRecords;
-        *moreFollows = !blank || reader.unreadable();
-    }
+    if (tail) *tail = tailAfterRecords(file, leading.lines.mid(leadingIndex));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "app/core/start_up_import.h"
 
+#include "app/core/absolute_path.h"
 #include "app/core/copy_data_parameters.h"
 #include "app/core/halvo_doc.h"
 #include "app/core/message_notifier.h"
@@ -16,7 +17,15 @@ void importAtStartUp(CHalvoDoc& document, const CommandLineKeysValues& request, 
                     LoadResString(stringid::kApplicationTitle), MessageIcon::Error);
         return;
     }
-    const CopyDataParameters record = CopyDataParameters::fromRequest(request);
+    // The document refuses a name that leads into a process's own files: one
+    // of this process's (`-i /dev/stdin < F.dat`) is its file's real path
+    // here, imported and kept.
+    CommandLineKeysValues own = request;
+    if (const std::optional<RegularFileName> file = regularFileName(request.path)) {
+        own.path = file->path;
+        own.removeFile = request.removeFile && file->removable;
+    }
+    const CopyDataParameters record = CopyDataParameters::fromRequest(own);
     document.insertCopyDataItem(&record);
 }
 

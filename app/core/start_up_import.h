@@ -11,8 +11,10 @@ namespace halvo::core {
 class CHalvoDoc;
 
 // Imports the file of the request into the document (and deletes it with
-// the remove flag); a name that cannot be read (see isReadableName) is
-// reported instead, and nothing is imported or deleted.
+// the remove flag), as a record of another instance names it: a name that
+// leads into this process's own files by its file's real path, kept. A name
+// that cannot be read (see isReadableName) is reported instead, and nothing
+// is imported or deleted.
 void importAtStartUp(CHalvoDoc& document, const CommandLineKeysValues& request, const QList<QByteArray>& rawArguments);
 
 }  // namespace halvo::core

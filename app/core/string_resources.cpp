@@ -147,6 +147,28 @@ constexpr std::array kStrings{
                    "file was not deleted:\n%s",
                    "Узлы, объявленные в файле, импортированы. За ними следуют непустые строки, поэтому файл не "
                    "удалён:\n%s"},
+    StringResource{stringid::kImportFileKeptNoNodes,
+                   "The file announces no nodes. Lines that are not blank follow its count, so the file was not "
+                   "deleted:\n%s",
+                   "В файле не объявлено ни одного узла. За строкой с их числом следуют непустые строки, поэтому "
+                   "файл не удалён:\n%s"},
+    StringResource{stringid::kImportFileKeptUnread,
+                   "The file was not deleted: what follows its count line and records could not be read to its end "
+                   "(it is longer than 16 MiB, or reading failed):\n%s",
+                   "Файл не удалён: то, что следует за строкой с числом узлов и записями, не удалось прочитать до "
+                   "конца (оно длиннее 16 МиБ или чтение не удалось):\n%s"},
+    StringResource{stringid::kImportFileKeptReplaced,
+                   "The file was imported, but its name no longer leads to the file that was read, so the name was "
+                   "not deleted:\n%s",
+                   "Файл импортирован, но его имя больше не ведёт к прочитанному файлу, поэтому имя не удалено:\n%s"},
+    StringResource{stringid::kImportNameIntoProcessFiles,
+                   "The name of the import file leads into a process's own files (such as /dev/stdin): it names "
+                   "another file in every program, so nothing was imported or deleted:\n%s",
+                   "Имя файла импорта ведёт к собственным файлам процесса (например, /dev/stdin): в каждой программе "
+                   "оно означает другой файл, поэтому ничего не импортировано и не удалено:\n%s"},
+    StringResource{stringid::kImportFileReplaced,
+                   "The import file was replaced while it was being opened, so nothing was imported or deleted:\n%s",
+                   "Файл импорта был заменён во время открытия, поэтому ничего не импортировано и не удалено:\n%s"},
     StringResource{stringid::kEnterInteger, "Please enter an integer.", "Введите целое число."},
     StringResource{stringid::kEnterNumber, "Please enter a number.", "Введите число."},
     StringResource{stringid::kEnterIntegerInRange, "Please enter an integer between %1 and %2.",

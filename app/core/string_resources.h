@@ -59,9 +59,18 @@ inline constexpr unsigned kHelpNotOpened = 61606;
 // An import file named on the command line by bytes that are not valid in
 // the system's encoding ("%s" the name as far as it can be read).
 inline constexpr unsigned kImportNameNotReadable = 61620;
-// An import and delete that kept its file, since lines that are not blank
-// follow the records its count announces ("%s" the file).
+// An import and delete that kept its file ("%s" the file): lines that are
+// not blank follow the records its count announces, or its count line when
+// it announces none; what follows could not be read to its end; its name no
+// longer leads to the file that was read.
 inline constexpr unsigned kImportFileKept = 61630;
+inline constexpr unsigned kImportFileKeptNoNodes = 61631;
+inline constexpr unsigned kImportFileKeptUnread = 61632;
+inline constexpr unsigned kImportFileKeptReplaced = 61633;
+// A received import whose name leads into a process's own files, and one
+// whose name led elsewhere once the file was opened ("%s" the name).
+inline constexpr unsigned kImportNameIntoProcessFiles = 61634;
+inline constexpr unsigned kImportFileReplaced = 61635;
 // Prompts of the dialog data exchange for a field it cannot read.
 inline constexpr unsigned kEnterInteger = 61712;
 inline constexpr unsigned kEnterNumber = 61713;

@@ -9,23 +9,21 @@
 #include <QFile>
 #include <QString>
 
+#include "tests/app/unique_descriptor.h"
+
 namespace halvo::test {
 
 class StandardInputFrom {
 public:
     explicit StandardInputFrom(const QString& path) : m_previous(::dup(0))
     {
-        const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-        m_replaced = file >= 0 && ::dup2(file, 0) == 0;
-        if (file >= 0)
-            ::close(file);
+        const UniqueDescriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
+        m_replaced = file.isValid() && ::dup2(file.get(), 0) == 0;
     }
     ~StandardInputFrom()
     {
-        if (m_previous >= 0) {
-            ::dup2(m_previous, 0);
-            ::close(m_previous);
-        }
+        if (m_previous.isValid())
+            ::dup2(m_previous.get(), 0);
     }
     StandardInputFrom(const StandardInputFrom&) = delete;
     StandardInputFrom& operator=(const StandardInputFrom&) = delete;
@@ -33,7 +31,7 @@ public:
     bool replaced() const { return m_replaced; }
 
 private:
-    int m_previous;
+    UniqueDescriptor m_previous;
     bool m_replaced = false;
 };
 

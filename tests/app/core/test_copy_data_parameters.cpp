@@ -12,6 +12,7 @@
 #include "app/core/absolute_path.h"
 #include "app/core/copy_data_parameters.h"
 #include "tests/app/standard_input.h"
+#include "tests/app/working_folder.h"
 
 namespace halvo::core {
 namespace {
@@ -111,7 +112,8 @@ TEST(CopyDataParameters, ANameThatLeadsIntoTheProcesssOwnFilesIsNeverToBeDeleted
                                                             {QStringLiteral("chain.dat"), QStringLiteral("in.dat")},
                                                             {QStringLiteral("fd.dat"), QStringLiteral("/dev/fd/0")},
                                                             {QStringLiteral("up.dat"), detour},
-                                                            {QStringLiteral("own.dat"), QStringLiteral("F.dat")}})
+                                                            {QStringLiteral("own.dat"), QStringLiteral("F.dat")},
+                                                            {QStringLiteral("cwd"), QStringLiteral("/proc/self/cwd")}})
         ASSERT_TRUE(QFile::link(target, here + u'/' + name));
     const halvo::test::StandardInputFrom standardInput(input);
     ASSERT_TRUE(standardInput.replaced());
@@ -123,7 +125,7 @@ TEST(CopyDataParameters, ANameThatLeadsIntoTheProcesssOwnFilesIsNeverToBeDeleted
     } cases[] = {
         {"/dev/stdin", true},   {"/dev/fd/0", true},  {"/proc/self/fd/0", true}, {"in.dat", true},
         {"chain.dat", true},    {"fd.dat", true},     {"F.dat", false},          {"own.dat", false},
-        {"up.dat", false},      {"/proc/self/cwd/F.dat", false},
+        {"up.dat", false},      {"/proc/self/cwd/F.dat", true}, {"cwd/F.dat", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -138,6 +140,66 @@ TEST(CopyDataParameters, ANameThatLeadsIntoTheProcesssOwnFilesIsNeverToBeDeleted
         EXPECT_EQ(sent->path, c.intoProcess ? input : resolvedName(name));
     }
     QDir::setCurrent(previous);
+}
+
+// Links are followed as far as the system follows them (40 in one name) and
+// read whole however long their target: a chain of 40 links to a file of
+// this folder is the file's, one to /dev/stdin or through a folder linked
+// into /proc leads into the process's own files; one more link names
+// nothing the system opens.
+TEST(CopyDataParameters, LinksAreFollowedAsFarAsTheSystemFollowsThem)
+{
+    QTemporaryDir folder;
+    const QString here = QFileInfo(folder.path()).canonicalFilePath();
+    const QString input = here + QStringLiteral("/F.dat");
+    QFile file(input);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("0\n") == 2);
+    file.close();
+    const halvo::test::StandardInputFrom standardInput(input);
+    ASSERT_TRUE(standardInput.replaced());
+    // name0 -> name1 -> ... -> name<length - 1> -> end
+    const auto chain = [&](const QString& name, int length, const QString& end) {
+        for (int i = 0; i < length; ++i) {
+            const QString target = i + 1 < length ? name + QString::number(i + 1) : end;
+            if (!QFile::link(target, here + u'/' + name + QString::number(i)))
+                return QString();
+        }
+        return here + u'/' + name + u'0';
+    };
+    // The links that /dev/stdin and /proc/self/cwd are count against the 40 as well.
+    const QString toFile = chain(QStringLiteral("file"), 40, QStringLiteral("F.dat"));
+    const QString toInput = chain(QStringLiteral("input"), 30, QStringLiteral("/dev/stdin"));
+    const QString toFolder = chain(QStringLiteral("folder"), 30, QStringLiteral("/proc/self/cwd"));
+    const QString tooLong = chain(QStringLiteral("long"), 41, QStringLiteral("F.dat"));
+    for (const QString& name : {toFile, toInput, toFolder, tooLong})
+        ASSERT_FALSE(name.isEmpty()) << "a link was not made";
+    // Through /proc/self/cwd, F.dat of the working folder.
+    const QString throughFolder = toFolder + QStringLiteral("/F.dat");
+    const halvo::test::WorkingFolder inHere(here);
+    // The longest target a link can hold, 4,095 bytes, to /dev/stdin.
+    const QString longTarget = QStringLiteral("/.").repeated(2042) + QStringLiteral("/dev/stdin");
+    ASSERT_EQ(longTarget.size() + 1, 4095);
+    ASSERT_TRUE(QFile::link(u'/' + longTarget, here + QStringLiteral("/far.dat")));
+
+    EXPECT_FALSE(leadsIntoProcessFiles(toFile));
+    EXPECT_EQ(recordFor(toFile, true).ObjectType, CopyDataParameters::ImportAndDelete);
+    const std::optional<RegularFileName> sent = regularFileName(toFile);
+    ASSERT_TRUE(sent.has_value());
+    EXPECT_EQ(sent->path, toFile);
+    EXPECT_TRUE(sent->removable);
+
+    for (const QString& name : {toInput, throughFolder, here + QStringLiteral("/far.dat")}) {
+        SCOPED_TRACE(qPrintable(name.right(40)));
+        EXPECT_TRUE(leadsIntoProcessFiles(name));
+        EXPECT_EQ(recordFor(name, true).ObjectType, CopyDataParameters::Import);
+        const std::optional<RegularFileName> reached = regularFileName(name);
+        ASSERT_TRUE(reached.has_value());
+        EXPECT_EQ(reached->path, input);
+        EXPECT_FALSE(reached->removable);
+    }
+
+    EXPECT_TRUE(leadsIntoProcessFiles(tooLong));
+    EXPECT_FALSE(regularFileName(tooLong).has_value());
 }
 
 TEST(CopyDataParameters, LongestPathFitsAndOneMoreDoesNot)

@@ -11,6 +11,12 @@
 namespace halvo::core {
 namespace {
 
+std::string repeated(const std::string& text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
+}
+
 std::shared_ptr<CNode> sampleNodeP1() {
     auto node = std::make_shared<CNode>();
     node->node_id = QStringLiteral("P1");
@@ -159,8 +165,9 @@ TEST_F(InputFormat, ExportedFileReadsBackInTheCurrentLayout) {
 }
 
 // How an import of a file ends: failed, or its announced records taken in
-// with nothing but blank lines after them, or with more after them.
-enum class Import { Fails, Whole, MoreFollows };
+// with nothing but blank lines after them, with more after them, or with
+// more blank lines after them than an import looks at.
+enum class Import { Fails, Whole, MoreFollows, TailUnread };
 
 // Imports the file at `path` into a list of one node and checks the outcome;
 // a failed import leaves the list as it was.
@@ -168,10 +175,13 @@ void expectImport(const QString& path, Import expected, int nodesImported, const
     CNodes nodes;
     auto existing = std::make_shared<CNode>();
     nodes.push_back(existing);
-    bool moreFollows = false;
-    EXPECT_EQ(nodes.importFromTextFile(path, &moreFollows), expected != Import::Fails) << name;
+    RecordsTail tail = RecordsTail::Blank;
+    EXPECT_EQ(nodes.importFromTextFile(path, &tail), expected != Import::Fails) << name;
     if (expected != Import::Fails) {
-        EXPECT_EQ(moreFollows, expected == Import::MoreFollows) << name;
+        const RecordsTail expectedTail = expected == Import::MoreFollows ? RecordsTail::NotBlank
+                                         : expected == Import::TailUnread ? RecordsTail::Unread
+                                                                          : RecordsTail::Blank;
+        EXPECT_EQ(tail, expectedTail) << name;
     }
     EXPECT_EQ(nodes.size(), 1 + (expected == Import::Fails ? 0 : nodesImported)) << name;
     EXPECT_EQ(nodes.node(0), existing) << name;
@@ -217,6 +227,11 @@ TEST_F(InputFormat, ImportCases) {
         {"older layout, count 0, blank lines", "35.5\r\n0\r\n\r\n\r\n", Import::Whole, 0, 35.5},
         {"a blank line among the records", "2\r\n" + r1 + "\r\n" + r2, Import::Fails, 0, 20.0},
         {"blank lines after the records", "2\r\n" + r1 + r2 + "\r\n \t\r\n\n", Import::Whole, 2, 20.0},
+        {"1,001 blank lines after the records", "2\r\n" + r1 + r2 + repeated("\r\n", 1001), Import::Whole, 2, 20.0},
+        {"count 0, 1,001 blank lines, a record", "0\r\n" + repeated("\r\n", 1001) + r1, Import::MoreFollows, 0,
+         20.0},
+        {"a record after a blank line of 5,000 blanks", "1\r\n" + r1 + std::string(5000, ' ') + "\r\n" + r2,
+         Import::MoreFollows, 1, 20.0},
         {"a record after a blank line past the count", "1\r\n" + r1 + "\r\n" + r2, Import::MoreFollows, 1, 20.0},
         {"text after the records", "1\r\n" + r1 + "end\r\n", Import::MoreFollows, 1, 20.0},
         {"nan as the pressure", "1\r\nN1 0.1013 630 25 10000 2 ST nan 300 BC_UNLIM 0 NO 0 0 0 0\r\n", Import::Fails, 0,
@@ -239,7 +254,7 @@ TEST_F(InputFormat, ImportCases) {
 // Files no import can hold end at once with an error: the importer reads a
 // line of at most 4,096 bytes and a count line that starts with a number of
 // at most 100,000 records. After the records it looks at no more than one
-// line that is not blank, or 1,000 blank lines: more is something else.
+// line that is not blank, or 16 MiB of blank lines: more cannot be told.
 TEST_F(InputFormat, ImportReadsNoMoreThanTheFormatHolds) {
     const std::string record = "N1 0.1013 630 25 10000 2 ST 10 300 BC_UNLIM 0 NO 0 0 0 0";
     const QByteArray withRecord = QByteArray::fromStdString("1\r\n" + record + "\r\n");
@@ -258,9 +273,10 @@ TEST_F(InputFormat, ImportReadsNoMoreThanTheFormatHolds) {
         {"a record line of 4,096 bytes", QByteArray(("1\r\n" + longestLine).c_str()), Import::Whole},
         {"a record line of 4,097 bytes", QByteArray(("1\r\n " + longestLine).c_str()), Import::Fails},
         {"200 MB after the announced record", withRecord + QByteArray(big, 'x'), Import::MoreFollows},
-        {"1,000 blank lines after the record", withRecord + QByteArray(1000, '\n'), Import::Whole},
-        {"1,001 blank lines after the record", withRecord + QByteArray(1001, '\n'), Import::MoreFollows},
-        {"200 MB of blank lines after the record", withRecord + QByteArray(big, '\n'), Import::MoreFollows},
+        {"16 MiB of blank lines after the record", withRecord + QByteArray(kMaxTailBytes, ' '), Import::Whole},
+        {"16 MiB and a byte of blank lines after the record", withRecord + QByteArray(kMaxTailBytes + 1, '\n'),
+         Import::TailUnread},
+        {"200 MB of blank lines after the record", withRecord + QByteArray(big, '\n'), Import::TailUnread},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(test::writeBytes(path("in.dat"), c.content)) << c.name;

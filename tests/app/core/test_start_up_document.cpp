@@ -12,6 +12,7 @@
 
 #include "app/core/calc_link.h"
 #include "app/core/halvo_doc.h"
+#include "app/core/input_format.h"
 #include "app/core/recent_file_list.h"
 #include "app/core/string_resources.h"
 #include "tests/app/core/core_test_support.h"
@@ -114,29 +115,42 @@ TEST_F(StartUpDocumentTest, FailedImportKeepsTheFileEvenForKindTwoAndNamesIt)
 // An import and delete takes in the records the count announces and deletes
 // the file only when nothing but blank lines follows them. A file it refuses
 // is kept with the import message; one with more after its records is kept
-// with a message that says so, its announced records imported.
+// with a message that gives the reason that holds, its announced records
+// imported.
 TEST_F(StartUpDocumentTest, AnImportAndDeleteKeepsAFileItDidNotTakeInWhole)
 {
     const QByteArray r1 = "N1 0.1013 630 25 10000 2 ST 10 300 BC_UNLIM 0 NO 0 0 0 0\r\n";
     const QByteArray r2 = "N2 0.1013 630 25 10000 2 WT 10 200 CR 0 NO 0 0 0 0\r\n";
-    enum class Ends { Refused, KeptWithMoreAfter, Deleted };
+    const QString refused = QStringLiteral("An error of importing data into the project.\nThe file %1 may not be "
+                                           "correspond to the format.");
+    const QString notBlank = QStringLiteral("The nodes that the file announces were imported. Lines that are not "
+                                            "blank follow them, so the file was not deleted:\n%1");
+    const QString noNodes = QStringLiteral("The file announces no nodes. Lines that are not blank follow its count, "
+                                           "so the file was not deleted:\n%1");
+    const QString unread = QStringLiteral("The file was not deleted: what follows its count line and records could "
+                                          "not be read to its end (it is longer than 16 MiB, or reading failed):\n%1");
+    const QString deleted;
     struct File {
         const char* name;
         QByteArray bytes;
-        Ends ends;
+        const QString& message;
         int nodes;
     };
     const File files[] = {
-        {"count 0 before records", "0\r\n" + r1 + r2, Ends::KeptWithMoreAfter, 0},
-        {"more records than the count", "1\r\n" + r1 + r2, Ends::KeptWithMoreAfter, 1},
-        {"text after the records", "1\r\n" + r1 + "\r\nend\r\n", Ends::KeptWithMoreAfter, 1},
-        {"count -1 before records", "-1\r\n" + r1 + r2, Ends::Refused, 0},
-        {"fewer records than the count", "3\r\n" + r1 + r2, Ends::Refused, 0},
-        {"a blank line among the records", "2\r\n" + r1 + "\r\n" + r2, Ends::Refused, 0},
-        {"nan as an item", "1\r\nN1 0.1013 630 25 10000 2 ST nan 300 BC_UNLIM 0 NO 0 0 0 0\r\n", Ends::Refused, 0},
-        {"inf as an item", "1\r\nN1 0.1013 inf 25 10000 2 ST 10 300 BC_UNLIM 0 NO 0 0 0 0\r\n", Ends::Refused, 0},
-        {"the records and blank lines", "2\r\n" + r1 + r2 + "\r\n\r\n", Ends::Deleted, 2},
-        {"count 0 and two blank lines", "0\r\n\r\n\r\n", Ends::Deleted, 0},
+        {"count 0 before records", "0\r\n" + r1 + r2, noNodes, 0},
+        {"count 0, blank lines, a record", "0\r\n" + QByteArray("\r\n").repeated(1001) + r1, noNodes, 0},
+        {"more records than the count", "1\r\n" + r1 + r2, notBlank, 1},
+        {"text after the records", "1\r\n" + r1 + "\r\nend\r\n", notBlank, 1},
+        {"more than 16 MiB of blank lines", "1\r\n" + r1 + QByteArray(kMaxTailBytes + 1, '\n'), unread, 1},
+        {"count 0, 32 MiB of blank lines", "0\r\n" + QByteArray(2 * kMaxTailBytes, '\n'), unread, 0},
+        {"count -1 before records", "-1\r\n" + r1 + r2, refused, 0},
+        {"fewer records than the count", "3\r\n" + r1 + r2, refused, 0},
+        {"a blank line among the records", "2\r\n" + r1 + "\r\n" + r2, refused, 0},
+        {"nan as an item", "1\r\nN1 0.1013 630 25 10000 2 ST nan 300 BC_UNLIM 0 NO 0 0 0 0\r\n", refused, 0},
+        {"inf as an item", "1\r\nN1 0.1013 inf 25 10000 2 ST 10 300 BC_UNLIM 0 NO 0 0 0 0\r\n", refused, 0},
+        {"the records and blank lines", "2\r\n" + r1 + r2 + "\r\n\r\n", deleted, 2},
+        {"the records and 1,001 blank lines", "2\r\n" + r1 + r2 + QByteArray("\r\n").repeated(1001), deleted, 2},
+        {"count 0 and two blank lines", "0\r\n\r\n\r\n", deleted, 0},
     };
     int fileNumber = 0;
     for (const File& file : files) {
@@ -147,7 +161,7 @@ TEST_F(StartUpDocumentTest, AnImportAndDeleteKeepsAFileItDidNotTakeInWhole)
         const CopyDataParameters parameters = record(CopyDataParameters::ImportAndDelete, input);
         document.insertCopyDataItem(&parameters);
         EXPECT_EQ(document.data() ? document.data()->size() : 0, file.nodes);
-        if (file.ends == Ends::Deleted) {
+        if (file.message.isEmpty()) {
             EXPECT_FALSE(QFile::exists(input));
             EXPECT_TRUE(notifier.messages.empty());
             continue;
@@ -155,17 +169,8 @@ TEST_F(StartUpDocumentTest, AnImportAndDeleteKeepsAFileItDidNotTakeInWhole)
         EXPECT_EQ(test::readBytes(input), file.bytes);
         ASSERT_EQ(notifier.messages.size(), 1u);
         EXPECT_EQ(notifier.messages[0].caption, QStringLiteral("Halvo"));
-        if (file.ends == Ends::Refused) {
-            EXPECT_EQ(notifier.messages[0].text, QStringLiteral("An error of importing data into the project.\nThe file ")
-                                                     + input + QStringLiteral(" may not be correspond to the format."));
-            EXPECT_EQ(notifier.messages[0].icon, MessageIcon::Error);
-        } else {
-            EXPECT_EQ(notifier.messages[0].text,
-                      QStringLiteral("The nodes that the file announces were imported. Lines that are not blank "
-                                     "follow them, so the file was not deleted:\n")
-                          + input);
-            EXPECT_EQ(notifier.messages[0].icon, MessageIcon::Warning);
-        }
+        EXPECT_EQ(notifier.messages[0].text, file.message.arg(input));
+        EXPECT_EQ(notifier.messages[0].icon, &file.message == &refused ? MessageIcon::Error : MessageIcon::Warning);
     }
 
     // An import that does not delete its file says nothing of what follows.

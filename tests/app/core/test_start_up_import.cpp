@@ -58,7 +58,8 @@ TEST(StartUpImport, ALinkOrADetourIsImportedAndRemovedAsTheSystemNamesIt)
 }
 
 // Started as "Halvo -i NAME -rf < F.dat": the name reads F.dat, which is no
-// entry the name could remove, so both stay.
+// entry the name could remove, so both stay; as does F.dat named through
+// /proc/self/cwd, since a name that reaches /proc anywhere is never deleted.
 TEST(StartUpImport, ANameThatLeadsIntoTheProcesssOwnFilesReadsItsFileAndKeepsIt)
 {
     QTemporaryDir files;
@@ -77,7 +78,7 @@ TEST(StartUpImport, ANameThatLeadsIntoTheProcesssOwnFilesReadsItsFileAndKeepsIt)
     // system's own link when the tests run as root.
     int expected = 0;
     for (const auto& [name, remove] : {std::pair{"/dev/stdin", false}, {"/dev/fd/0", true}, {"in.dat", true},
-                                       {"chain.dat", true}}) {
+                                       {"chain.dat", true}, {"/proc/self/cwd/F.dat", true}}) {
         SCOPED_TRACE(name);
         importAtStartUp(document, {QString::fromUtf8(name), remove}, {});
         EXPECT_EQ(nodeCount(document), expected += 7);

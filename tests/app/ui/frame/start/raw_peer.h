@@ -14,6 +14,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "tests/app/unique_descriptor.h"
+
 namespace halvo::start_test {
 
 class RawPeer {
@@ -28,11 +30,6 @@ public:
             std::memcpy(m_address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
         tryConnect();
     }
-    ~RawPeer()
-    {
-        if (m_socket >= 0)
-            ::close(m_socket);
-    }
     RawPeer(const RawPeer&) = delete;
     RawPeer& operator=(const RawPeer&) = delete;
 
@@ -40,14 +37,15 @@ public:
     // Connects unless it is; false while the server's queue has no room (or it does not listen).
     bool tryConnect()
     {
-        if (!m_connected && m_socket >= 0 && m_address.sun_path[0] != '\0')
-            m_connected = ::connect(m_socket, reinterpret_cast<const sockaddr*>(&m_address), sizeof m_address) == 0;
+        if (!m_connected && m_socket.isValid() && m_address.sun_path[0] != '\0')
+            m_connected =
+                ::connect(m_socket.get(), reinterpret_cast<const sockaddr*>(&m_address), sizeof m_address) == 0;
         return m_connected;
     }
     // Whether all the bytes went into the socket.
     bool write(const QByteArray& bytes) const
     {
-        return ::send(m_socket, bytes.constData(), static_cast<std::size_t>(bytes.size()), MSG_NOSIGNAL)
+        return ::send(m_socket.get(), bytes.constData(), static_cast<std::size_t>(bytes.size()), MSG_NOSIGNAL)
             == bytes.size();
     }
     bool write(char byte) const { return write(QByteArray(1, byte)); }
@@ -57,7 +55,7 @@ public:
     int nextByte() const
     {
         char byte = 0;
-        const ssize_t read = ::recv(m_socket, &byte, 1, MSG_DONTWAIT);
+        const ssize_t read = ::recv(m_socket.get(), &byte, 1, MSG_DONTWAIT);
         if (read == 1)
             return static_cast<unsigned char>(byte);
         if (read < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
@@ -69,11 +67,11 @@ public:
     int unreadOut() const
     {
         int bytes = -1;
-        return ::ioctl(m_socket, SIOCOUTQ, &bytes) == 0 ? bytes : -1;
+        return ::ioctl(m_socket.get(), SIOCOUTQ, &bytes) == 0 ? bytes : -1;
     }
 
 private:
-    int m_socket;
+    test::UniqueDescriptor m_socket;
     sockaddr_un m_address{};
     bool m_connected = false;
 };

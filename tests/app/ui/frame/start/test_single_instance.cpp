@@ -31,6 +31,7 @@
 #include "tests/app/ui/frame/start/start_test_support.h"
 #include "tests/app/raw_named_file.h"
 #include "tests/app/standard_input.h"
+#include "tests/app/unique_descriptor.h"
 #include "tests/app/working_folder.h"
 
 namespace halvo::start_test {
@@ -203,7 +204,9 @@ TEST_F(FirstInstanceTest, ARelativePathNamesTheFileOfTheSendersFolder)
 }
 
 // A name that means another file in another process: through
-// /proc/self the running instance would read its own working folder.
+// /proc/self the running instance would read its own working folder. It is
+// handed over as the file it reaches, the sender's, which is imported and,
+// as every name that reaches /proc, kept.
 TEST_F(FirstInstanceTest, APathThroughTheSendersOwnProcessNamesTheSendersFile)
 {
     listen();
@@ -217,7 +220,7 @@ TEST_F(FirstInstanceTest, APathThroughTheSendersOwnProcessNamesTheSendersFile)
     }
     EXPECT_TRUE(received(1));
     EXPECT_EQ(nodeCount(), 1);
-    EXPECT_FALSE(QFile::exists(folders.secondFile));
+    EXPECT_TRUE(QFile::exists(folders.secondFile));
     EXPECT_TRUE(QFile::exists(folders.firstFile));
     EXPECT_TRUE(boxes.messages.empty());
 }
@@ -272,23 +275,6 @@ TEST_F(FirstInstanceTest, ALinkOrADetourIsImportedAndRemovedAsTheSystemNamesIt)
     EXPECT_TRUE(boxes.messages.empty());
 }
 
-// A descriptor of this process's own.
-class OpenFile {
-public:
-    explicit OpenFile(const QString& path) : m_descriptor(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC)) {}
-    ~OpenFile()
-    {
-        if (m_descriptor >= 0)
-            ::close(m_descriptor);
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    int descriptor() const { return m_descriptor; }
-
-private:
-    int m_descriptor;
-};
-
 // Started as "Halvo -i NAME -rf < F.dat" while the running instance's own
 // standard input is another file: a name that leads into the sender's own
 // files (/dev/stdin, /dev/fd/0, a link or a chain of links to them) is
@@ -306,8 +292,8 @@ TEST_F(FirstInstanceTest, ANameThatLeadsIntoTheSendersOwnFilesIsHandedOverAsTheF
     writeOneNodeInput(input);
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/stdin"), folder.filePath(QStringLiteral("in.dat"))));
     ASSERT_TRUE(QFile::link(QStringLiteral("in.dat"), folder.filePath(QStringLiteral("chain.dat"))));
-    const OpenFile secondInput(input);
-    ASSERT_GE(secondInput.descriptor(), 0);
+    const test::UniqueDescriptor secondInput(::open(QFile::encodeName(input).constData(), O_RDONLY | O_CLOEXEC));
+    ASSERT_TRUE(secondInput.isValid());
 
     // "/dev/stdin" itself without -rf: code that removed it would remove the
     // system's own link when the tests run as root.
@@ -318,7 +304,7 @@ TEST_F(FirstInstanceTest, ANameThatLeadsIntoTheSendersOwnFilesIsHandedOverAsTheF
         QStringList arguments{QStringLiteral("-i"), QString::fromUtf8(name)};
         if (remove)
             arguments.push_back(QStringLiteral("-rf"));
-        const ProgramRun second = runProgram(arguments, files.path(), secondInput.descriptor());
+        const ProgramRun second = runProgram(arguments, files.path(), secondInput.get());
         EXPECT_EQ(second.exitCode, 0);
         EXPECT_TRUE(second.errors.isEmpty()) << second.errors.constData();
         EXPECT_TRUE(received(++sent));
@@ -339,8 +325,8 @@ TEST_F(FirstInstanceTest, ANameThatLeadsIntoTheSendersOwnFilesToADeletedFileIsNo
     const halvo::test::StandardInputFrom ownInput(own);
     ASSERT_TRUE(ownInput.replaced());
     const QString input = inputCopy(QStringLiteral("deleted.dat"));
-    const OpenFile secondInput(input);
-    ASSERT_GE(secondInput.descriptor(), 0);
+    const test::UniqueDescriptor secondInput(::open(QFile::encodeName(input).constData(), O_RDONLY | O_CLOEXEC));
+    ASSERT_TRUE(secondInput.isValid());
     ASSERT_TRUE(QFile::remove(input));
     // A file whose name is what the deleted file's descriptor now shows.
     ASSERT_TRUE(QFile::copy(own, input + QStringLiteral(" (deleted)")));
@@ -349,7 +335,7 @@ TEST_F(FirstInstanceTest, ANameThatLeadsIntoTheSendersOwnFilesToADeletedFileIsNo
     for (const char* name : {"/dev/stdin", "/dev/fd/0", "in.dat"}) {
         SCOPED_TRACE(name);
         const ProgramRun second =
-            runProgram({QStringLiteral("-i"), QString::fromUtf8(name)}, files.path(), secondInput.descriptor());
+            runProgram({QStringLiteral("-i"), QString::fromUtf8(name)}, files.path(), secondInput.get());
         EXPECT_EQ(second.exitCode, 1);
         EXPECT_EQ(second.errors, QByteArray("Halvo: the import file is not a regular file that the running instance "
                                             "can open; nothing was sent.\n"));
