@@ -73,7 +73,11 @@ Answers sendAll(const QString& serverName, const std::vector<QByteArray>& record
             QLocalSocket* raw = socket.get();
             const QByteArray record = records[i];
             char* reply = &replies[i - first];
-            QObject::connect(raw, &QLocalSocket::connected, raw, [raw, record] { raw->write(record); });
+            // Written as soon as it connects, as the program's sender does.
+            QObject::connect(raw, &QLocalSocket::connected, raw, [raw, record] {
+                raw->write(record);
+                raw->flush();
+            });
             QObject::connect(raw, &QLocalSocket::readyRead, raw, [raw, reply] {
                 char byte = 0;
                 while (raw->read(&byte, 1) == 1) {
