@@ -374,13 +374,14 @@ TEST(RequestQueue, ARecordMoreThanCanWaitLetsTheEarliestGoUnanswered)
         ASSERT_TRUE(QTest::qWaitFor([&] { return waiting.back()->unreadOut() == 0; }, 30000));
         ASSERT_EQ(first.recordsWaiting(), static_cast<std::size_t>(std::min(i + 1, kRoom)));
     }
+    const auto after = [&](auto answer) {
+        return std::count_if(waiting.begin() + 1, waiting.end(), [&](const auto& peer) { return answer(*peer); });
+    };
     EXPECT_EQ(awaitByte(*waiting.front(), 30000), RawPeer::kEnded);
-    for (std::size_t i = 1; i < waiting.size(); ++i)
-        EXPECT_EQ(waiting[i]->nextByte(), RawPeer::kNothingYet) << i;
+    EXPECT_EQ(after([](const RawPeer& peer) { return peer.nextByte() == RawPeer::kNothingYet; }), kRoom);
 
     first.cancelClosing();
-    for (std::size_t i = 1; i < waiting.size(); ++i)
-        EXPECT_EQ(awaitByte(*waiting[i], 30000), kAcknowledgement) << i;
+    EXPECT_EQ(after([](const RawPeer& peer) { return awaitByte(peer, 30000) == kAcknowledgement; }), kRoom);
 }
 
 // A sender held up for a second between connecting and writing its record
