@@ -4,13 +4,12 @@
 // each hand-over with their time limits.
 //
 // Only a few connections wait open for their record at once. A sender
-// writes its record right after connecting, so one whose record has come
-// whole by the time it is taken from the socket's queue is taken whatever
-// the open connections; one without it, while they are full, is ended at
-// once (a sender ended before its record was read tries again), and the
-// open ones that have not finished their record within the idle bound since
-// then are dropped to make room. However many peers send nothing, a
-// sender's record is read as soon as the connection is taken.
+// writes its record right after connecting, so one whose whole record came
+// while it waited in the socket's queue is taken however many are open; one
+// without it, while they are full, is ended at once (a sender ended before
+// its record was read tries again), and those open then are dropped once
+// they have had the idle bound. Peers that send nothing, however many, keep
+// no sender's record from being read.
 //
 // A complete, well-formed record is acknowledged while the record queue has
 // room, counting the records whose senders have not answered yet; when the
@@ -19,13 +18,12 @@
 // closing), it waits unanswered. Room goes first to the record whose process
 // claims the least of it (its records that wait or await their answers),
 // then to the earliest: however many connections one process holds back,
-// another's sender is next. Room that senders which have not answered hold
-// refuses no one: while others wait, such a peer is dropped once it has had
-// the idle bound, and no more records wait than the queue holds, so each
-// waiting record has room within about the idle bound. Beyond that, the
-// earliest record of the process that claims the most is let go unanswered
-// (a sender tries again), so that a record that has just come waits for the
-// next room that is made, however many peers in however many processes came
+// another's sender is next. While others wait, a sender that has not
+// answered is dropped once it has had the idle bound. No more records wait
+// than the queue holds: beyond that, the earliest of the process that
+// claims the most is let go unanswered (a sender tries again), never
+// refused, so that the record that came last has the next room made, within
+// about the idle bound, however many peers in however many processes came
 // before it. A server that closed on an error (no descriptor left to accept
 // with) listens again.
 
