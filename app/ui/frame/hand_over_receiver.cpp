@@ -1,5 +1,6 @@
 #include "app/ui/frame/hand_over_receiver.h"
 
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 #include <QLocalServer>
@@ -30,6 +31,15 @@ qint64 peerProcess(const QLocalSocket& socket)
     if (::getsockopt(static_cast<int>(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0)
         return 0;
     return peer.pid;
+}
+
+// Whether the peer's whole record has come: in Qt's buffer or still in the socket.
+bool recordCame(QLocalSocket& socket)
+{
+    int unread = 0;
+    if (::ioctl(static_cast<int>(socket.socketDescriptor()), FIONREAD, &unread) != 0)
+        unread = 0;
+    return socket.bytesAvailable() + unread >= core::CopyDataParameters::size();
 }
 
 }  // namespace
@@ -95,10 +105,11 @@ HandOverReceiver::Connection* HandOverReceiver::find(QLocalSocket* socket)
 
 void HandOverReceiver::takeWaitingConnections()
 {
-    while (count(Step::Receiving) < kMaxOpenConnections) {
-        QLocalSocket* socket = m_server->nextPendingConnection();
-        if (!socket)
-            break;
+    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+        if (count(Step::Receiving) >= kMaxOpenConnections && !recordCame(*socket)) {
+            turnAway(socket);
+            continue;
+        }
         auto* limit = new QTimer(socket);
         limit->setSingleShot(true);
         connect(limit, &QTimer::timeout, this, [this, socket] { drop(socket); });
@@ -106,21 +117,30 @@ void HandOverReceiver::takeWaitingConnections()
         enterStep(m_connections.back(), Step::Receiving);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
         connect(socket, &QLocalSocket::disconnected, this, [this, socket] { onDisconnected(socket); });
-        // What came, or that the peer left, while it waited in the queue.
-        if (socket->bytesAvailable() > 0)
-            onReadyRead(socket);
+        // A record that came while it waited in the queue is read now (the
+        // read announces it), and a peer that left is let go.
+        if (recordCame(*socket))
+            socket->waitForReadyRead(0);
         if (find(socket) && socket->state() == QLocalSocket::UnconnectedState)
             onDisconnected(socket);
     }
     scheduleIdleWatch();
 }
 
+void HandOverReceiver::turnAway(QLocalSocket* socket)
+{
+    m_sinceTurnedAway.start();
+    socket->abort();
+    socket->deleteLater();
+}
+
 bool HandOverReceiver::keepsOthersWaiting(const Connection& connection) const
 {
     switch (connection.step) {
     case Step::Receiving:
-        // Connections wait in the socket's queue for one still sending its record.
-        return count(Step::Receiving) >= kMaxOpenConnections && m_server->hasPendingConnections();
+        // The open connections are full and one was turned away since this one was taken.
+        return count(Step::Receiving) >= kMaxOpenConnections && m_sinceTurnedAway.isValid()
+            && m_sinceTurnedAway.elapsed() <= connection.stepStarted.elapsed();
     case Step::AwaitingAnswer:
         // Records wait for the room that one whose answer has not come holds.
         return !m_holding && count(Step::WaitingForRoom) > 0;
@@ -216,12 +236,12 @@ std::unordered_map<qint64, std::size_t> HandOverReceiver::claimsByProcess() cons
 QLocalSocket* HandOverReceiver::waiting(Order order) const
 {
     const std::unordered_map<qint64, std::size_t> claims = claimsByProcess();
-    // Of the processes' claims, the first record to go with the least, the
-    // last with the most.
+    // Of equal claims the earliest goes first, either way: to room with the
+    // least claim, let go with the most.
     const auto before = [&](const Connection& connection, const Connection& other) {
         const std::size_t claim = claims.at(connection.process);
         const std::size_t otherClaim = claims.at(other.process);
-        return order == Order::Next ? claim < otherClaim : claim >= otherClaim;
+        return order == Order::Next ? claim < otherClaim : claim > otherClaim;
     };
     const Connection* chosen = nullptr;
     for (const Connection& connection : m_connections)
@@ -234,9 +254,11 @@ void HandOverReceiver::admitWaiting()
 {
     // Room goes first to the process that claims the least of it, so that
     // the many records of one that holds its answers back cannot keep
-    // another's sender out; the same order refuses those beyond the queue.
+    // another's sender out. No more wait than the queue holds: the earliest
+    // of the process that claims the most is let go unanswered, so that the
+    // record that came last has the next room whoever came before it.
     while (count(Step::WaitingForRoom) > m_queue.capacity)
-        refuse(waiting(Order::Last));
+        close(waiting(Order::LetGo));
     if (!m_holding) {
         while (QLocalSocket* socket = waiting(Order::Next)) {
             if (hasRoom())

@@ -3,19 +3,29 @@
 // instance's local socket, the connections it keeps open and the steps of
 // each hand-over with their time limits.
 //
-// Only a few connections are open at once; the others wait in the socket's
-// queue. A complete, well-formed record is acknowledged while the record
-// queue has room, counting the records whose senders have not answered yet;
-// when the queue is full of records taken, it is refused; when it is full
-// because senders have not answered, or while records are held (the program
-// is closing), it waits unanswered. Room goes first to the record whose
-// process claims the least of it (its records that wait or await their
-// answers), then to the earliest: however many connections one process
-// holds back, another's sender is next. More records waiting than the queue
-// holds are refused, the latest of the process that claims the most first.
-// While others wait, a peer that has not finished its step (its record, its
-// answer) within the idle bound is dropped to make room. A server that
-// closed on an error (no descriptor left to accept with) listens again.
+// Only a few connections wait open for their record at once. A sender
+// writes its record right after connecting, so one whose whole record came
+// while it waited in the socket's queue is taken however many are open; one
+// without it, while they are full, is ended at once (a sender ended before
+// its record was read tries again), and those open then are dropped once
+// they have had the idle bound. Peers that send nothing, however many, keep
+// no sender's record from being read.
+//
+// A complete, well-formed record is acknowledged while the record queue has
+// room, counting the records whose senders have not answered yet; when the
+// queue is full of records taken, it is refused; when it is full because
+// senders have not answered, or while records are held (the program is
+// closing), it waits unanswered. Room goes first to the record whose process
+// claims the least of it (its records that wait or await their answers),
+// then to the earliest: however many connections one process holds back,
+// another's sender is next. While others wait, a sender that has not
+// answered is dropped once it has had the idle bound. No more records wait
+// than the queue holds: beyond that, the earliest of the process that
+// claims the most is let go unanswered (a sender tries again), never
+// refused, so that the record that came last has the next room made, within
+// about the idle bound, however many peers in however many processes came
+// before it. A server that closed on an error (no descriptor left to accept
+// with) listens again.
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -73,6 +83,8 @@ private:
     bool startListening();
     void keepListening();
     void takeWaitingConnections();
+    // Ends a connection taken while the open ones are full, before its record came.
+    void turnAway(QLocalSocket* socket);
     // Whether the connection's unfinished step keeps others waiting; such a
     // peer is dropped once it has had the idle bound.
     bool keepsOthersWaiting(const Connection& connection) const;
@@ -85,9 +97,10 @@ private:
     // Per process, its records that wait for room or await their answers.
     std::unordered_map<qint64, std::size_t> claimsByProcess() const;
     // Next: the waiting record that room goes to next, of the process that
-    // claims the least room the earliest. Last: the one refused first, of
-    // the process that claims the most the latest. Null when none waits.
-    enum class Order { Next, Last };
+    // claims the least room the earliest. LetGo: the one let go when too
+    // many wait, of the process that claims the most the earliest. Null
+    // when none waits.
+    enum class Order { Next, LetGo };
     QLocalSocket* waiting(Order order) const;
     void admitWaiting();
     bool hasRoom() const;
@@ -108,6 +121,7 @@ private:
     QTimer* m_idleWatch = nullptr;
     std::vector<Connection> m_connections;  // in order of arrival
     bool m_holding = false;
+    QElapsedTimer m_sinceTurnedAway;  // since a connection was last turned away
 };
 
 }  // namespace halvo::ui

@@ -86,19 +86,22 @@ HandOverSender::Attempt HandOverSender::sendOnce(const QByteArray& record, const
         result = atDeadline;
         return deadline.hasExpired() ? Attempt::Done : Attempt::Retry;
     };
-    QLocalSocket socket;
     const int connection = connectInTurn(m_serverName, deadline);
     if (connection < 0)
         return retryOrGiveUp(HandOverResult::NotListening);
+    const auto lostOrLate = [&] { return retryOrGiveUp(HandOverResult::NoAcknowledgement); };
+    // The record goes right after the connection is made: the first instance
+    // takes it from its queue with the record or, while it has no room for
+    // connections that have sent nothing, ends it.
+    const auto recordSize = static_cast<std::size_t>(record.size());
+    if (::send(connection, record.constData(), recordSize, MSG_NOSIGNAL) != record.size()) {
+        ::close(connection);
+        return lostOrLate();
+    }
+    QLocalSocket socket;
     if (!socket.setSocketDescriptor(connection)) {
         ::close(connection);
-        return retryOrGiveUp(HandOverResult::NotListening);
-    }
-    const auto lostOrLate = [&] { return retryOrGiveUp(HandOverResult::NoAcknowledgement); };
-    socket.write(record);
-    while (socket.bytesToWrite() > 0) {
-        if (!socket.waitForBytesWritten(remainingMs(deadline)))
-            return lostOrLate();
+        return lostOrLate();
     }
     char answer = 0;
     if (!readByte(socket, deadline, answer))

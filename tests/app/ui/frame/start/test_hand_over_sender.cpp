@@ -2,7 +2,8 @@
 // thread of its own: the request counts as handed over only once the first
 // instance confirmed that it queued the record. A connection that ends
 // earlier is tried again while the lock's holder lives and, once it is gone,
-// ends in taking its place.
+// ends in taking its place. While the first instance's queue is full, the
+// sender waits there for its turn.
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <thread>
 
@@ -167,6 +169,115 @@ TEST(HandOverSender, HandsOverOnlyOnceTheFirstInstanceConfirmedTheQueuedRecord)
             EXPECT_GE(first.connections(), 2) << "not tried again while the holder lives";
         }
     }
+}
+
+// A listening socket whose queue holds one connection, for a test to accept from by hand.
+class NarrowQueue {
+public:
+    explicit NarrowQueue(const QString& path)
+        : m_listening(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)), m_address(addressOf(path))
+    {
+        m_ready = m_listening >= 0
+            && ::bind(m_listening, reinterpret_cast<const sockaddr*>(&m_address), sizeof m_address) == 0
+            && ::listen(m_listening, 0) == 0;
+    }
+    ~NarrowQueue()
+    {
+        if (m_listening >= 0)
+            ::close(m_listening);
+    }
+    NarrowQueue(const NarrowQueue&) = delete;
+    NarrowQueue& operator=(const NarrowQueue&) = delete;
+
+    bool isReady() const { return m_ready; }
+    // A blocking client socket connected to the queue, waiting up to `waitSeconds` for room; -1 when it got none.
+    int connectBlocking(int waitSeconds) const
+    {
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const timeval wait{waitSeconds, 0};
+        if (socket >= 0
+            && (::setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait) != 0
+                || ::connect(socket, reinterpret_cast<const sockaddr*>(&m_address), sizeof m_address) != 0)) {
+            ::close(socket);
+            return -1;
+        }
+        return socket;
+    }
+    // The next connection of the queue, waiting up to 10 s; -1 when none came.
+    int accept() const
+    {
+        pollfd entry{m_listening, POLLIN, 0};
+        return ::poll(&entry, 1, 10000) == 1 ? ::accept4(m_listening, nullptr, nullptr, SOCK_CLOEXEC) : -1;
+    }
+
+private:
+    static sockaddr_un addressOf(const QString& path)
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+        return address;
+    }
+
+    int m_listening;
+    sockaddr_un m_address;
+    bool m_ready = false;
+};
+
+// The first byte that comes on `socket` within 10 s; -1 when none came.
+int firstByte(int socket)
+{
+    pollfd entry{socket, POLLIN, 0};
+    char byte = 0;
+    return ::poll(&entry, 1, 10000) == 1 && ::recv(socket, &byte, 1, 0) == 1 ? static_cast<unsigned char>(byte) : -1;
+}
+
+// While the first instance's queue is full, a sender waits in it for its
+// turn as a blocking client does, for longer than the first instance takes
+// to get to the next connection now and then: a client that began to wait
+// after it does not get in first.
+TEST(HandOverSender, ASenderKeepsItsTurnInTheFirstInstancesQueue)
+{
+    using namespace std::chrono_literals;
+    constexpr char kLaterClient = 'L';
+    QTemporaryDir folder;
+    const QString path = folder.path() + QStringLiteral("/socket");
+    const NarrowQueue first(path);
+    ASSERT_TRUE(first.isReady());
+    const int filling = first.connectBlocking(1);
+    ASSERT_GE(filling, 0);
+
+    const QByteArray record = core::CopyDataParameters::fromRequest({QStringLiteral("/data/a.dat"), false}).toBytes();
+    std::atomic<HandOverResult> result{HandOverResult::NotListening};
+    std::thread sending([&] { result = ui::HandOverSender(path, [] { return false; }).send(record, 10000); });
+    std::this_thread::sleep_for(250ms);
+    std::thread later([&] {
+        const int socket = first.connectBlocking(10);
+        if (socket >= 0) {
+            ::send(socket, &kLaterClient, 1, MSG_NOSIGNAL);
+            firstByte(socket);  // until the test ends it
+            ::close(socket);
+        }
+    });
+    std::this_thread::sleep_for(250ms);
+
+    // The first instance gets to the queue: the connection that filled it, then the next.
+    ::close(first.accept());
+    const int next = first.accept();
+    EXPECT_GE(next, 0);
+    EXPECT_NE(firstByte(next), kLaterClient) << "the client that came later got in first";
+    const auto refuse = [](int socket) {
+        ::send(socket, &ui::handover::kRefusal, 1, MSG_NOSIGNAL);
+        ::shutdown(socket, SHUT_RDWR);
+        ::close(socket);
+    };
+    refuse(next);
+    refuse(first.accept());
+    sending.join();
+    later.join();
+    ::close(filling);
+    EXPECT_EQ(result, HandOverResult::Refused);
 }
 
 }  // namespace

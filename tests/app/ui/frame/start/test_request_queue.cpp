@@ -1,10 +1,13 @@
 // Requests of other instances on the single-instance socket: a well-formed
 // record is acknowledged at once and, once its sender answered, handled
 // later, one at a time; a record the first instance refuses is answered as
-// refused, and so is one more than the queue holds; an answer that comes too
-// late fails on the sender's side. A flood of thousands of requests from another process
-// leaves the real program up and answering. A server closed on an error
-// listens again.
+// refused, and so is one when the queue is full of records taken. Room that
+// senders which have not answered hold refuses no one: records wait for it in
+// the order they came, no more than the queue holds, and the sender that holds
+// it is dropped once it has had the idle bound. Peers that send nothing keep no
+// sender waiting. An answer that comes too late fails on the sender's side. A
+// flood of thousands of requests from another process leaves the real program
+// up and answering. A server closed on an error listens again.
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -73,7 +76,11 @@ Answers sendAll(const QString& serverName, const std::vector<QByteArray>& record
             QLocalSocket* raw = socket.get();
             const QByteArray record = records[i];
             char* reply = &replies[i - first];
-            QObject::connect(raw, &QLocalSocket::connected, raw, [raw, record] { raw->write(record); });
+            // Written as soon as it connects, as the program's sender does.
+            QObject::connect(raw, &QLocalSocket::connected, raw, [raw, record] {
+                raw->write(record);
+                raw->flush();
+            });
             QObject::connect(raw, &QLocalSocket::readyRead, raw, [raw, reply] {
                 char byte = 0;
                 while (raw->read(&byte, 1) == 1) {
@@ -134,6 +141,44 @@ bool openModal(QDialog& modal)
     modal.setModal(true);
     modal.show();
     return QTest::qWaitFor([&] { return QApplication::activeModalWidget() == &modal; }, 20000);
+}
+
+// The first instance on this process's socket with a modal window open, so
+// that the records it takes stay in its queue until the window closes;
+// `handled` counts those handled since.
+struct FirstInstanceBehindAModalWindow {
+    FirstInstanceBehindAModalWindow() : first(homeFolder("runtime")) {}
+    bool start()
+    {
+        return first.tryLock() == ui::SingleInstance::LockResult::First
+            && first.listen([this](const QByteArray&) { ++handled; }) && openModal(modal);
+    }
+    // Sends `count` records, each answered and taken into the queue; false when one was not.
+    bool queue(std::size_t count, const QByteArray& record)
+    {
+        return sendAll(first.serverName(), std::vector<QByteArray>(count, record), 16, 30000).acknowledged
+            == static_cast<int>(count);
+    }
+    // Closes the window and waits until all `count` records taken are handled.
+    bool handleAll(int count)
+    {
+        modal.close();
+        return QTest::qWaitFor([&] { return handled == count; }, 10000) && handled == count;
+    }
+
+    ui::SingleInstance first;
+    int handled = 0;
+    QDialog modal;
+};
+
+constexpr int kRoom = static_cast<int>(ui::SingleInstance::kMaxQueuedRecords);
+
+// A peer that sends `record` right after connecting, as the program's sender does.
+std::unique_ptr<RawPeer> sendingPeer(const QString& serverName, const QByteArray& record)
+{
+    auto peer = std::make_unique<RawPeer>(serverName);
+    EXPECT_TRUE(awaitConnected(*peer, 30000) && peer->write(record));
+    return peer;
 }
 
 TEST(RequestQueue, OnlyWellFormedRecordsAreAcknowledged)
@@ -214,16 +259,9 @@ TEST(RequestQueue, RecordsAreHandledOneAtATimeAfterTheSocketHandlerReturned)
 TEST(RequestQueue, RecordsWaitWhileAModalWindowIsOpenAndAFullQueueRefuses)
 {
     MessageBoxRecorder boxes;
-    ui::SingleInstance first(homeFolder("runtime"));
-    ASSERT_EQ(first.tryLock(), ui::SingleInstance::LockResult::First);
-    int handled = 0;
-    ASSERT_TRUE(first.listen([&](const QByteArray&) { ++handled; }));
-
-    QDialog modal;
-    ASSERT_TRUE(openModal(modal));
-    std::vector<QByteArray> records(ui::SingleInstance::kMaxQueuedRecords, importRecord(QStringLiteral("/m.dat")));
-    EXPECT_EQ(sendAll(first.serverName(), records, 16, 30000).acknowledged,
-              static_cast<int>(ui::SingleInstance::kMaxQueuedRecords));
+    FirstInstanceBehindAModalWindow instance;
+    ASSERT_TRUE(instance.start());
+    EXPECT_TRUE(instance.queue(ui::SingleInstance::kMaxQueuedRecords, importRecord(QStringLiteral("/m.dat"))));
 
     // The real program as the second instance is told so, and says so.
     QProcess second;
@@ -236,11 +274,8 @@ TEST(RequestQueue, RecordsWaitWhileAModalWindowIsOpenAndAFullQueueRefuses)
     EXPECT_TRUE(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 60000));
     EXPECT_EQ(second.exitCode(), 1);
     EXPECT_EQ(second.readAllStandardError(), QByteArray("Halvo: the running instance refused the request.\n"));
-    EXPECT_EQ(handled, 0) << "nothing is handled while a modal window is open";
-
-    modal.close();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return handled == static_cast<int>(ui::SingleInstance::kMaxQueuedRecords); },
-                                10000));
+    EXPECT_EQ(instance.handled, 0) << "nothing is handled while a modal window is open";
+    EXPECT_TRUE(instance.handleAll(kRoom));
 }
 
 // A record whose sender has not answered yet holds its place in the queue:
@@ -248,34 +283,110 @@ TEST(RequestQueue, RecordsWaitWhileAModalWindowIsOpenAndAFullQueueRefuses)
 // record waits, and is refused once that sender's answer has filled the queue.
 TEST(RequestQueue, RecordsWaitingForTheirSendersAnswerCountAgainstTheQueue)
 {
-    ui::SingleInstance first(homeFolder("runtime"));
-    ASSERT_EQ(first.tryLock(), ui::SingleInstance::LockResult::First);
-    int handled = 0;
-    ASSERT_TRUE(first.listen([&](const QByteArray&) { ++handled; }));
-    QDialog modal;
-    ASSERT_TRUE(openModal(modal));
+    FirstInstanceBehindAModalWindow instance;
+    ASSERT_TRUE(instance.start());
+    const QString serverName = instance.first.serverName();
     const QByteArray record = importRecord(QStringLiteral("/q.dat"));
-    const std::vector<QByteArray> records(ui::SingleInstance::kMaxQueuedRecords - 1, record);
-    ASSERT_EQ(sendAll(first.serverName(), records, 16, 30000).acknowledged, static_cast<int>(records.size()));
+    ASSERT_TRUE(instance.queue(kRoom - 1, record));
 
-    const RawPeer answering(first.serverName());
+    const RawPeer answering(serverName);
     ASSERT_TRUE(answering.isConnected() && answering.write(record));
     ASSERT_EQ(awaitByte(answering, 30000), kAcknowledgement);
-    const RawPeer later(first.serverName());
+    const RawPeer later(serverName);
     ASSERT_TRUE(later.isConnected() && later.write(record));
     ASSERT_TRUE(QTest::qWaitFor([&] { return later.unreadOut() == 0; }, 30000)) << "the record was not read";
     ASSERT_TRUE(answering.write(kHandedOver));
     EXPECT_EQ(awaitByte(answering, 30000), kQueued);
     EXPECT_EQ(awaitByte(later, 30000), kRefusal);
+    EXPECT_TRUE(instance.handleAll(kRoom));
+}
 
-    modal.close();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return handled == static_cast<int>(ui::SingleInstance::kMaxQueuedRecords); },
-                                10000));
-    EXPECT_EQ(handled, static_cast<int>(ui::SingleInstance::kMaxQueuedRecords));
+// Room that a sender which never answers holds goes, once it is dropped, to
+// the record that came first of those whose processes claim alike; the one
+// after it waits, and is refused once the first one's answer has filled the
+// queue.
+TEST(RequestQueue, RoomGoesToTheRecordThatCameFirst)
+{
+    FirstInstanceBehindAModalWindow instance;
+    ASSERT_TRUE(instance.start());
+    const QString serverName = instance.first.serverName();
+    const QByteArray record = importRecord(QStringLiteral("/order.dat"));
+    ASSERT_TRUE(instance.queue(kRoom - 1, record));
+    const auto holding = sendingPeer(serverName, record);
+    ASSERT_EQ(awaitByte(*holding, 30000), kAcknowledgement);
+    const auto earlier = sendingPeer(serverName, record);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return instance.first.recordsWaiting() == 1; }, 30000));
+    const auto later = sendingPeer(serverName, record);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return instance.first.recordsWaiting() == 2; }, 30000));
+
+    EXPECT_EQ(awaitByte(*earlier, 30000), kAcknowledgement);
+    EXPECT_EQ(holding->nextByte(), RawPeer::kEnded);
+    EXPECT_EQ(later->nextByte(), RawPeer::kNothingYet);
+    ASSERT_TRUE(earlier->write(kHandedOver));
+    EXPECT_EQ(awaitByte(*earlier, 30000), kQueued);
+    EXPECT_EQ(awaitByte(*later, 30000), kRefusal);
+    EXPECT_TRUE(instance.handleAll(kRoom));
+}
+
+// A sender that has not answered is dropped once it has had the idle bound
+// from its own acknowledgement: of two acknowledged a second apart, the one
+// acknowledged first makes room for a record that came after both, while the
+// other keeps its room.
+TEST(RequestQueue, ASenderThatHasNotAnsweredIsDroppedOnceItHasHadTheIdleBound)
+{
+    FirstInstanceBehindAModalWindow instance;
+    ASSERT_TRUE(instance.start());
+    const QString serverName = instance.first.serverName();
+    const QByteArray record = importRecord(QStringLiteral("/idle.dat"));
+    ASSERT_TRUE(instance.queue(kRoom - 2, record));
+    const auto older = sendingPeer(serverName, record);
+    ASSERT_EQ(awaitByte(*older, 30000), kAcknowledgement);
+    QElapsedTimer sinceOlder;
+    sinceOlder.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sinceOlder.elapsed() >= ui::handover::kIdleLimitMs / 2; }, 30000));
+    const auto newer = sendingPeer(serverName, record);
+    ASSERT_EQ(awaitByte(*newer, 30000), kAcknowledgement);
+    QElapsedTimer sinceNewer;
+    sinceNewer.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sinceNewer.elapsed() >= ui::handover::kIdleLimitMs / 10; }, 30000));
+
+    const auto waiting = sendingPeer(serverName, record);
+    EXPECT_EQ(awaitByte(*waiting, 30000), kAcknowledgement);
+    EXPECT_EQ(older->nextByte(), RawPeer::kEnded);
+    EXPECT_EQ(newer->nextByte(), RawPeer::kNothingYet) << "dropped before it had the idle bound";
+    EXPECT_TRUE(instance.handleAll(kRoom - 2));
+}
+
+// No more records wait for room than the queue holds: one more lets the one
+// that has waited longest go unanswered (its sender tries again), and the one
+// that came last waits for the next room. While the program's close holds
+// the records back, each of them waits so.
+TEST(RequestQueue, ARecordMoreThanCanWaitLetsTheEarliestGoUnanswered)
+{
+    ui::SingleInstance first(homeFolder("runtime"));
+    ASSERT_EQ(first.tryLock(), ui::SingleInstance::LockResult::First);
+    ASSERT_TRUE(first.listen([](const QByteArray&) {}));
+    first.beginClosing();
+    const QByteArray record = importRecord(QStringLiteral("/waiting.dat"));
+    std::vector<std::unique_ptr<RawPeer>> waiting;
+    for (int i = 0; i <= kRoom; ++i) {
+        waiting.push_back(sendingPeer(first.serverName(), record));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return waiting.back()->unreadOut() == 0; }, 30000));
+        ASSERT_EQ(first.recordsWaiting(), static_cast<std::size_t>(std::min(i + 1, kRoom)));
+    }
+    const auto after = [&](auto answer) {
+        return std::count_if(waiting.begin() + 1, waiting.end(), [&](const auto& peer) { return answer(*peer); });
+    };
+    EXPECT_EQ(awaitByte(*waiting.front(), 30000), RawPeer::kEnded);
+    EXPECT_EQ(after([](const RawPeer& peer) { return peer.nextByte() == RawPeer::kNothingYet; }), kRoom);
+
+    first.cancelClosing();
+    EXPECT_EQ(after([](const RawPeer& peer) { return awaitByte(peer, 30000) == kAcknowledgement; }), kRoom);
 }
 
 // A sender held up for a second between connecting and writing its record
-// (as on a busy machine) keeps its connection while others wait for room.
+// (as on a busy machine) keeps its connection while more connections come
+// than are kept open.
 TEST(RequestQueue, ASenderSlowToWriteItsRecordKeepsItsPlace)
 {
     constexpr qint64 kSlowWriteMs = 1000;
@@ -308,43 +419,48 @@ TEST(RequestQueue, ASenderSlowToWriteItsRecordKeepsItsPlace)
     EXPECT_TRUE(judged) << "the test was held up too long in every attempt";
 }
 
-// Peers that send a byte now and then but never finish their record hold
-// their connections no longer than the idle bound while a sender waits.
-TEST(RequestQueue, PeersThatNeverFinishTheirRecordMakeRoomForASender)
+// Peers that connect and never finish their record keep no sender waiting:
+// with every open connection held by one that has sent a byte, twice as
+// many more that send nothing are ended as they come, and a sender's record
+// is taken while those that hold the connections are still open. Having
+// kept others out, they make room once they have had the idle bound, long
+// before their own step's time is up.
+TEST(RequestQueue, PeersThatDoNotSendTheirRecordKeepNoSenderWaiting)
 {
     ui::SingleInstance first(homeFolder("runtime"));
     ASSERT_EQ(first.tryLock(), ui::SingleInstance::LockResult::First);
     ASSERT_TRUE(first.listen([](const QByteArray&) {}));
-    std::vector<std::unique_ptr<RawPeer>> trickling;
-    for (std::size_t i = 0; i < ui::SingleInstance::kMaxOpenConnections; ++i) {
-        trickling.push_back(std::make_unique<RawPeer>(first.serverName()));
-        ASSERT_TRUE(awaitConnected(*trickling.back(), 30000));
-    }
-    int ticks = 0;
-    QTimer trickle;
-    QObject::connect(&trickle, &QTimer::timeout, [&] {
-        for (const auto& peer : trickling)
-            peer->write('\0');
-        ++ticks;
-    });
-    trickle.start(100);
-    // Every one of them taken and its bytes read: the open connections are
-    // full of peers that have sent something.
+    constexpr std::size_t kOpen = ui::SingleInstance::kMaxOpenConnections;
+    QElapsedTimer sinceHeld;
+    std::vector<std::unique_ptr<RawPeer>> holding;
+    for (std::size_t i = 0; i < kOpen; ++i)
+        holding.push_back(sendingPeer(first.serverName(), QByteArray(1, '\0')));
     ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return std::all_of(holding.begin(), holding.end(), [](const auto& peer) { return peer->unreadOut() == 0; }); },
+        30000))
+        << "not every byte was read";
+    sinceHeld.start();
+    std::vector<std::unique_ptr<RawPeer>> connectOnly;
+    for (std::size_t i = 0; i < 2 * kOpen; ++i) {
+        connectOnly.push_back(std::make_unique<RawPeer>(first.serverName()));
+        ASSERT_TRUE(awaitConnected(*connectOnly.back(), 30000));
+    }
+
+    const auto sender = sendingPeer(first.serverName(), importRecord(QStringLiteral("/genuine.dat")));
+    EXPECT_EQ(awaitByte(*sender, 30000), kAcknowledgement);
+    EXPECT_TRUE(std::all_of(holding.begin(), holding.end(),
+                            [](const auto& peer) { return peer->nextByte() == RawPeer::kNothingYet; }))
+        << "the sender waited for the peers that hold the connections to be dropped";
+    EXPECT_TRUE(std::all_of(connectOnly.begin(), connectOnly.end(),
+                            [](const auto& peer) { return peer->nextByte() == RawPeer::kEnded; }));
+
+    EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-            return ticks >= 2 && std::all_of(trickling.begin(), trickling.end(), [](const auto& peer) {
-                       return peer->unreadOut() == 0;
-                   });
+            return std::any_of(holding.begin(), holding.end(),
+                               [](const auto& peer) { return peer->nextByte() == RawPeer::kEnded; });
         },
         30000));
-
-    QElapsedTimer waited;
-    waited.start();
-    RawPeer sender(first.serverName());
-    ASSERT_TRUE(awaitConnected(sender, 30000) && sender.write(importRecord(QStringLiteral("/genuine.dat"))));
-    EXPECT_EQ(awaitByte(sender, 30000), kAcknowledgement);
-    // Far below the time a peer has for its record, which they would have held.
-    EXPECT_LT(waited.elapsed(), ui::handover::kStepTimeoutMs - 2000);
+    EXPECT_LT(sinceHeld.elapsed(), ui::handover::kStepTimeoutMs - ui::handover::kIdleLimitMs);
 }
 
 // Only the sender's own answer to the acknowledgement queues its record:
@@ -374,62 +490,17 @@ TEST(RequestQueue, OnlyTheSendersOwnAnswerQueuesTheRecord)
 // before the question whether to save, however many records there are.
 TEST(RequestQueue, ACloseHandlesEveryQueuedRecordFirst)
 {
-    ui::SingleInstance first(homeFolder("runtime"));
-    ASSERT_EQ(first.tryLock(), ui::SingleInstance::LockResult::First);
-    int handled = 0;
-    ASSERT_TRUE(first.listen([&](const QByteArray&) { ++handled; }));
-    QDialog modal;
-    ASSERT_TRUE(openModal(modal));
-    const std::vector<QByteArray> records(3, importRecord(QStringLiteral("/queued.dat")));
-    ASSERT_EQ(sendAll(first.serverName(), records, 3, 30000).acknowledged, 3);
-    ASSERT_EQ(handled, 0) << "handled while a modal window was open";
+    FirstInstanceBehindAModalWindow instance;
+    ASSERT_TRUE(instance.start());
+    ASSERT_TRUE(instance.queue(3, importRecord(QStringLiteral("/queued.dat"))));
+    ASSERT_EQ(instance.handled, 0) << "handled while a modal window was open";
 
     // The modal window closes and the close begins at once, before the
     // queue's own turn comes.
-    modal.close();
-    first.beginClosing();
-    EXPECT_EQ(handled, 3);
-    first.cancelClosing();
-}
-
-// While others wait, a peer that keeps them waiting is dropped once it has
-// had the idle bound, not a whole bound later: three times as many
-// connections that send nothing as are kept open drain in rounds, each
-// connection of the second round taken when one of the first is dropped
-// and dropped one idle bound later, while the third round waits.
-TEST(RequestQueue, PeersThatKeepOthersWaitingAreDroppedOnceTheyHaveHadTheIdleBound)
-{
-    ui::SingleInstance first(homeFolder("runtime"));
-    ASSERT_EQ(first.tryLock(), ui::SingleInstance::LockResult::First);
-    ASSERT_TRUE(first.listen([](const QByteArray&) {}));
-    constexpr std::size_t kRound = ui::SingleInstance::kMaxOpenConnections;
-    std::vector<std::unique_ptr<RawPeer>> idle;
-    for (std::size_t i = 0; i < 3 * kRound; ++i)
-        idle.push_back(std::make_unique<RawPeer>(first.serverName()));
-    QElapsedTimer clock;
-    clock.start();
-    std::vector<bool> dropped(idle.size(), false);
-    std::vector<qint64> drops;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (std::size_t i = 0; i < idle.size(); ++i) {
-                if (!dropped[i] && idle[i]->tryConnect() && idle[i]->nextByte() == RawPeer::kEnded) {
-                    dropped[i] = true;
-                    drops.push_back(clock.elapsed());
-                }
-            }
-            return drops.size() >= 2 * kRound;
-        },
-        60000))
-        << drops.size() << " dropped";
-    // One idle bound from a drop to the drop of the connection taken in its
-    // place, with a half bound's slack for a busy machine; a watch that
-    // looked too early and then waited a whole bound more would take two.
-    std::sort(drops.begin(), drops.end());
-    qint64 longest = 0;
-    for (std::size_t k = 0; k < kRound; ++k)
-        longest = std::max(longest, drops[kRound + k] - drops[k]);
-    EXPECT_LT(longest, ui::handover::kIdleLimitMs * 3 / 2);
+    instance.modal.close();
+    instance.first.beginClosing();
+    EXPECT_EQ(instance.handled, 3);
+    instance.first.cancelClosing();
 }
 
 // A sender that answers the acknowledgement only after the first instance

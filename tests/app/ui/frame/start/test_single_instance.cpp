@@ -417,6 +417,31 @@ TEST_F(FirstInstanceTest, AnyNumberOfPeersThatNeverAnswerKeepASenderOutNoLongerT
     EXPECT_EQ(nodeCount(), 7 * sent);
 }
 
+// Peers in as many processes as there are peers, each of which sends one
+// record, reads the first byte and never answers, claim no more room than a
+// genuine sender: more of them than the queue's room and the wait for it
+// hold, and a sender after them is not refused but handed over once the
+// peers that hold the room have had the idle bound.
+TEST_F(FirstInstanceTest, SilentPeersInAsManyProcessesRefuseNoSender)
+{
+    listen();
+    const QByteArray nothing = core::CopyDataParameters::fromRequest({}).toBytes();
+    constexpr std::size_t kRoom = ui::SingleInstance::kMaxQueuedRecords;
+    const PeersInProcessesOfTheirOwn silent(first.serverName(), nothing, 2 * kRoom + 12);
+    ASSERT_EQ(silent.running(), 2 * kRoom + 12);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.recordsWaiting() == kRoom; }, 60000));
+    QElapsedTimer sinceHeld;
+    sinceHeld.start();
+
+    const QString input = inputCopy(QStringLiteral("b.dat"));
+    const ProgramRun second = runProgram(importAndRemove(input));
+    EXPECT_EQ(second.exitCode, 0) << second.errors.constData();
+    EXPECT_TRUE(received(1));
+    EXPECT_EQ(nodeCount(), 7);
+    EXPECT_FALSE(QFile::exists(input));
+    EXPECT_LT(sinceHeld.elapsed(), ui::handover::kStepTimeoutMs - ui::handover::kIdleLimitMs);
+}
+
 TEST_F(FirstInstanceTest, ImportWithoutRemoveKeepsTheFile)
 {
     listen();
