@@ -68,7 +68,10 @@ protected:
     ~ReceivedNames() override
     {
         for (const std::unique_ptr<QProcess>& program : programs) {
-            ::kill(static_cast<pid_t>(program->processId()), SIGCONT);
+            // A program that has ended has no id: kill(0, ...) would reach
+            // every process of the test's group, the test runner's others too.
+            if (const auto pid = static_cast<pid_t>(program->processId()); pid > 0)
+                ::kill(pid, SIGCONT);
             program->kill();
             program->waitForFinished();
         }
