@@ -75,6 +75,8 @@ public:
     static void warnOfRefusedName(const QString& name);
     // A name is being edited in the list.
     bool isRenaming() const;
+    // endRename, its refused name warned of once the events of this moment are handled.
+    void endRenameWarningLater();
 
     // Width of the Add button at construction divided by 1.25: a pane
     // narrower than twice this plus 30 stacks the two buttons.
@@ -107,6 +109,10 @@ private:
     void OnAddDuplicate();
     void OnCheckGroupItems();
     void updateRemoveButton();
+    void onRenamingChanged(bool open);
+    // The rename ends before a menu opens anywhere (the menu reads the
+    // project, its commands change it); a refused name keeps the menu closed.
+    bool mayMenuOpen(const QWidget* menuFor);
 
     QPointer<core::CHalvoDoc> m_document;
     QWidget* m_form = nullptr;
@@ -125,6 +131,10 @@ private:
     // While endRename runs, a refused name is kept here instead of shown.
     bool m_keepingRefusal = false;
     std::optional<QString> m_refusedName;
+    // The node whose name is being edited: the name goes to it wherever its row is by then.
+    std::weak_ptr<core::CNode> m_renamedNode;
+    // A refused name that kept a menu closed, warned of once the menu's click or key is over.
+    std::optional<QString> m_refusedBeforeMenu;
 };
 
 }  // namespace halvo::ui
