@@ -280,17 +280,17 @@ TEST(NodeListScene, AltFThenSSavesTheNameBeingEdited)
     document.setModifiedFlag(false);
     ASSERT_NE(openRenameOfTheFirstRow(QStringLiteral("XY")), nullptr);
     QMenu* file = mainFrame().menuBar()->actions().value(0)->menu();
-    std::optional<bool> saveEnabledWhenShown;
-    const QMetaObject::Connection shown = QObject::connect(file, &QMenu::aboutToShow, [&] {
-        saveEnabledWhenShown = mainFrame().commandAction(ui::cmd::kFileSave)->isEnabled();
-    });
     QTest::keyClick(mainFrame().windowHandle(), Qt::Key_F, Qt::AltModifier);
-    const bool opened = QTest::qWaitFor([file] { return file->isVisible(); }, kWindowDeadlineMs);
-    QObject::disconnect(shown);
-    ASSERT_TRUE(opened) << "File did not open";
-    EXPECT_EQ(saveEnabledWhenShown, true);
+    ASSERT_TRUE(QTest::qWaitFor([file] { return file->isVisible(); }, kWindowDeadlineMs)) << "File did not open";
+    settle();  // the menu as the user reads it
+    EXPECT_EQ(application().document()->data()->node(0)->node_id, QStringLiteral("XY"));
+    EXPECT_TRUE(document.isModified());
+    EXPECT_TRUE(mainFrame().commandAction(ui::cmd::kFileSave)->isEnabled()) << "Save is greyed";
     QTest::keyClick(file->windowHandle(), Qt::Key_S);
-    ASSERT_TRUE(QTest::qWaitFor([file] { return !file->isVisible(); }, kWindowDeadlineMs));
+    const bool closed = QTest::qWaitFor([file] { return !file->isVisible(); }, kWindowDeadlineMs);
+    if (!closed)
+        file->close();  // for the scenes that follow
+    ASSERT_TRUE(closed) << "S chose nothing";
     settle();
     EXPECT_FALSE(document.isModified()) << "S saved nothing";
     core::CNodes saved;
