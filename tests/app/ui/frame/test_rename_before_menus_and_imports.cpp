@@ -271,5 +271,28 @@ TEST(RenameBeforeChanges, AContextMenuTakesTheNameFirstAndItsCommandRuns)
     emptyProject();
 }
 
+// A menu a pane opens by itself (the chart's, on a right button's release)
+// takes a valid name as it shows.
+TEST(RenameBeforeChanges, AnyOtherMenuTakesTheNameAsItShows)
+{
+    ASSERT_NO_FATAL_FAILURE(openSampleProject("other_menu.halvoprj"));
+    ASSERT_NO_FATAL_FAILURE(openRename(0, QStringLiteral("XY")));
+    std::optional<QString> nameWhenShown;
+    // Read while the menu is open (the watch sees the menu's showing before the program does).
+    MenuWatch watch([&](QMenu& menu) {
+        QTimer::singleShot(0, &menu, [&] {
+            nameWhenShown = document().data()->node(0)->node_id;
+            menu.close();
+        });
+    });
+    QMenu menu(mainFrame().graphicsPane());
+    menu.addAction(QStringLiteral("entry"));
+    menu.exec(mainFrame().graphicsPane()->mapToGlobal(QPoint(10, 10)));
+    EXPECT_EQ(nameWhenShown, QStringLiteral("XY"));
+    EXPECT_EQ(rows().rowName(0), QStringLiteral("XY"));
+    EXPECT_TRUE(document().isModified());
+    emptyProject();
+}
+
 }  // namespace
 }  // namespace halvo::frame_test
