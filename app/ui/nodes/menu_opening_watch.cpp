@@ -10,7 +10,7 @@
 
 namespace halvo::ui {
 
-MenuOpeningWatch::MenuOpeningWatch(QObject* parent, std::function<bool(QWidget*)> mayOpen,
+MenuOpeningWatch::MenuOpeningWatch(QObject* parent, std::function<bool(const QWidget*)> mayOpen,
                                    std::function<void()> afterKeptClosed)
     : QObject(parent), m_mayOpen(std::move(mayOpen)), m_afterKeptClosed(std::move(afterKeptClosed))
 {
@@ -19,7 +19,7 @@ MenuOpeningWatch::MenuOpeningWatch(QObject* parent, std::function<bool(QWidget*)
 
 MenuOpeningWatch::~MenuOpeningWatch() { qApp->removeEventFilter(this); }
 
-QWidget* MenuOpeningWatch::menuAskedFor(QObject* watched, QEvent* event)
+const QWidget* MenuOpeningWatch::menuAskedFor(QObject* watched, QEvent* event)
 {
     if (!watched->isWidgetType())
         return nullptr;
@@ -56,14 +56,14 @@ bool MenuOpeningWatch::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
-    if (QWidget* asking = menuAskedFor(watched, event)) {
+    if (const QWidget* asking = menuAskedFor(watched, event)) {
         if (m_mayOpen(asking))
             return false;
         event->accept();
         followOnceInputIsOver();
         return true;
     }
-    // A menu opened by any other way: it closes again at once.
+    // A menu opened by any other way is shown already: kept closed, it closes again at once.
     if (isPopupShowing(watched, event)) {
         auto* menu = static_cast<QMenu*>(watched);
         if (!m_mayOpen(menu->parentWidget())) {

@@ -18,7 +18,7 @@ public:
     // `mayOpen` gets the widget the menu is for (the one asking for a context
     // menu, the menu bar, the parent of a popup) and returns false to keep
     // the menu closed; `afterKeptClosed` follows each such refusal.
-    MenuOpeningWatch(QObject* parent, std::function<bool(QWidget*)> mayOpen, std::function<void()> afterKeptClosed);
+    MenuOpeningWatch(QObject* parent, std::function<bool(const QWidget*)> mayOpen, std::function<void()> afterKeptClosed);
     ~MenuOpeningWatch() override;
 
 protected:
@@ -26,11 +26,11 @@ protected:
 
 private:
     // Whether the event asks for a menu to open, and the widget it is for.
-    static QWidget* menuAskedFor(QObject* watched, QEvent* event);
+    static const QWidget* menuAskedFor(QObject* watched, QEvent* event);
     static bool isPopupShowing(QObject* watched, QEvent* event);
     void followOnceInputIsOver();
 
-    std::function<bool(QWidget*)> m_mayOpen;
+    std::function<bool(const QWidget*)> m_mayOpen;
     std::function<void()> m_afterKeptClosed;
     // A refusal waits for the mouse buttons to go up and the menus to close.
     bool m_waitingForInputEnd = false;

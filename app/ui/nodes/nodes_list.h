@@ -75,8 +75,6 @@ public:
     static void warnOfRefusedName(const QString& name);
     // A name is being edited in the list.
     bool isRenaming() const;
-    // endRename, its refused name warned of once the events of this moment are handled.
-    void endRenameWarningLater();
 
     // Width of the Add button at construction divided by 1.25: a pane
     // narrower than twice this plus 30 stacks the two buttons.
@@ -110,6 +108,8 @@ private:
     void OnCheckGroupItems();
     void updateRemoveButton();
     void onRenamingChanged(bool open);
+    // endRename, its refused name warned of once the events of this moment are handled.
+    void endRenameWarningLater();
     // The rename ends before a menu opens anywhere (the menu reads the
     // project, its commands change it); a refused name keeps the menu closed.
     bool mayMenuOpen(const QWidget* menuFor);

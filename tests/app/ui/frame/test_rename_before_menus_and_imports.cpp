@@ -294,5 +294,30 @@ TEST(RenameBeforeChanges, AnyOtherMenuTakesTheNameAsItShows)
     emptyProject();
 }
 
+// The editor's own context menu (cut, copy, paste) is part of the rename: it
+// opens over the open editor, and the name is not lost.
+TEST(RenameBeforeChanges, TheEditorsOwnMenuOpensOverTheRename)
+{
+    ASSERT_NO_FATAL_FAILURE(openSampleProject("editor_menu.halvoprj"));
+    ASSERT_NO_FATAL_FAILURE(openRename(0, QStringLiteral("XY")));
+    auto* editor = qobject_cast<QLineEdit*>(rows().indexWidget(rows().model()->index(0, 0)));
+    ASSERT_NE(editor, nullptr);
+    std::optional<bool> renamingWhenShown;
+    MenuWatch watch([&](QMenu& menu) {
+        QTimer::singleShot(0, &menu, [&] {
+            renamingWhenShown = rows().indexWidget(rows().model()->index(0, 0)) == editor;
+            menu.close();
+        });
+    });
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), editor->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(editor, &request);
+    settle();
+    EXPECT_EQ(watch.shown, 1);
+    EXPECT_EQ(renamingWhenShown, true) << "the rename ended before the editor's menu";
+    pane().endRenameForCommand();
+    EXPECT_EQ(document().data()->node(0)->node_id, QStringLiteral("XY"));
+    emptyProject();
+}
+
 }  // namespace
 }  // namespace halvo::frame_test
