@@ -366,8 +366,15 @@ void CMainFrame::updateChildFormsSize()
 
 void CMainFrame::OnCopyData(const QByteArray& block)
 {
-    if (const std::optional<core::CopyDataParameters> record = core::CopyDataParameters::fromBytes(block))
-        m_document.insertCopyDataItem(&*record);
+    const std::optional<core::CopyDataParameters> record = core::CopyDataParameters::fromBytes(block);
+    if (!record)
+        return;
+    // A name being edited goes to its node before the nodes are appended; a
+    // refused one is warned of first. The import is done either way: the
+    // other instance was told that it was handed over.
+    if (CNodesList* list = nodeList())
+        list->endRenameForCommand();
+    m_document.insertCopyDataItem(&*record);
 }
 
 void CMainFrame::OnRussianLanguage() { switchLanguage(kRussianTag); }

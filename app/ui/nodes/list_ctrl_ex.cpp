@@ -321,6 +321,19 @@ QWidget* CListCtrlEx::openEditor() const
     return m_editor && m_editedName.isValid() && indexWidget(m_editedName) == m_editor ? m_editor.data() : nullptr;
 }
 
+bool CListCtrlEx::isRenameUnderWay() const
+{
+    return openEditor() != nullptr || m_nameAfterClick.has_value() || m_slowClickRename.isActive();
+}
+
+int CListCtrlEx::renamedRow() const { return openEditor() ? m_editedName.row() : -1; }
+
+bool CListCtrlEx::isInsideEditor(const QWidget* widget) const
+{
+    const QWidget* editor = openEditor();
+    return editor && widget && (widget == editor || editor->isAncestorOf(widget));
+}
+
 void CListCtrlEx::commitRename()
 {
     m_slowClickRename.stop();

@@ -49,6 +49,14 @@ public:
     // a moment ago, before this returns.
     void commitRename();
     bool isRenaming() const { return openEditor() != nullptr; }
+    // A rename that commitRename would end: an open editor, a name that a
+    // click or a menu committed and that waits for it to be over, or a slow
+    // click's rename that waits to open.
+    bool isRenameUnderWay() const;
+    // The row whose name the open editor edits, -1 when none is open.
+    int renamedRow() const;
+    // The widget is the open editor or inside it (its own context menu).
+    bool isInsideEditor(const QWidget* widget) const;
 
 signals:
     // The user ticked or cleared the check box of a row.

@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QTimer>
 #include <algorithm>
 #include <unordered_set>
 
@@ -20,6 +21,7 @@
 #include "app/core/nodes.h"
 #include "app/core/string_resources.h"
 #include "app/ui/nodes/list_ctrl_ex.h"
+#include "app/ui/nodes/menu_opening_watch.h"
 #include "app/ui/nodes/node_parameters_dialog.h"
 #include "app/ui/nodes/pane_icons.h"
 #include "app/ui/nodes/run_progress.h"
@@ -43,12 +45,17 @@ constexpr int kMaxRenameLength = 9;
 
 constexpr double kDefaultEnvironmentTemperature = 20.0;
 
-bool containsNode(const core::CNodes& list, const std::shared_ptr<core::CNode>& node)
+int rowOfNode(const core::CNodes& list, const std::shared_ptr<core::CNode>& node)
 {
     for (int i = 0; i < list.size(); ++i)
         if (list.node(i) == node)
-            return true;
-    return false;
+            return i;
+    return -1;
+}
+
+bool containsNode(const core::CNodes& list, const std::shared_ptr<core::CNode>& node)
+{
+    return rowOfNode(list, node) >= 0;
 }
 
 // The warning for a name the list does not take; empty for one it takes.
@@ -74,6 +81,12 @@ CNodesList::CNodesList(QWidget* parent, core::CHalvoDoc* document) : QScrollArea
     m_buttonMinWidth = static_cast<int>(m_add->width() / 1.25);
     refresh();
     m_list->addObserver(this);
+    new MenuOpeningWatch(
+        this, [this](const QWidget* menuFor) { return mayMenuOpen(menuFor); },
+        [this] {
+            if (const std::optional<QString> refused = std::exchange(m_refusedBeforeMenu, std::nullopt))
+                warnOfRefusedName(*refused);
+        });
     if (m_document)
         m_document->addView(this);
 }
@@ -132,7 +145,7 @@ void CNodesList::createControls()
     connect(m_run, &QPushButton::clicked, this, &CNodesList::OnBnClickedMfcbuttonRun);
     connect(m_list, &Controls::CListCtrlEx::rowCheckToggled, this, &CNodesList::OnLvnItemchangedListLoadedItems);
     connect(m_list, &Controls::CListCtrlEx::rowRenamed, this, &CNodesList::OnLvnEndlabeleditListNodes);
-    connect(m_list, &Controls::CListCtrlEx::renamingChanged, this, &CNodesList::renamingChanged);
+    connect(m_list, &Controls::CListCtrlEx::renamingChanged, this, &CNodesList::onRenamingChanged);
     connect(m_list, &QWidget::customContextMenuRequested, this, &CNodesList::OnNMRClickListNodes);
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CNodesList::updateRemoveButton);
 }
@@ -179,6 +192,9 @@ void CNodesList::refresh()
 {
     if (!m_document)
         return;
+    // A name being edited goes to its node before the rows are built anew
+    // (nodes handed over by another instance, a chart's command).
+    endRenameWarningLater();
     const std::shared_ptr<core::CNodes> list = nodes();
     if (!list) {
         m_list->removeAllRows();
@@ -329,6 +345,29 @@ std::optional<QString> CNodesList::endRename()
 
 bool CNodesList::isRenaming() const { return m_list->isRenaming(); }
 
+void CNodesList::endRenameWarningLater()
+{
+    if (const std::optional<QString> refused = endRename())
+        QTimer::singleShot(0, this, [name = *refused] { warnOfRefusedName(name); });
+}
+
+void CNodesList::onRenamingChanged(bool open)
+{
+    if (open) {
+        const std::shared_ptr<core::CNodes> list = nodes();
+        m_renamedNode = list ? list->node(m_list->renamedRow()) : nullptr;
+    }
+    emit renamingChanged();
+}
+
+bool CNodesList::mayMenuOpen(const QWidget* menuFor)
+{
+    if (!m_list->isRenameUnderWay() || m_list->isInsideEditor(menuFor))
+        return true;
+    m_refusedBeforeMenu = endRename();
+    return !m_refusedBeforeMenu;
+}
+
 bool CNodesList::endRenameForCommand()
 {
     const std::optional<QString> refused = endRename();
@@ -337,9 +376,12 @@ bool CNodesList::endRenameForCommand()
     return !refused;
 }
 
-void CNodesList::OnLvnEndlabeleditListNodes(int row, const QString& text)
+void CNodesList::OnLvnEndlabeleditListNodes(int reportedRow, const QString& text)
 {
     const std::shared_ptr<core::CNodes> list = nodes();
+    const std::shared_ptr<core::CNode> renamed = std::exchange(m_renamedNode, {}).lock();
+    // The row of the node whose name was edited, wherever it is now.
+    const int row = list && renamed ? rowOfNode(*list, renamed) : reportedRow;
     const std::shared_ptr<core::CNode> node = list ? list->node(row) : nullptr;
     if (!node || text.isEmpty())
         return;

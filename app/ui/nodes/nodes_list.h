@@ -107,6 +107,12 @@ private:
     void OnAddDuplicate();
     void OnCheckGroupItems();
     void updateRemoveButton();
+    void onRenamingChanged(bool open);
+    // endRename, its refused name warned of once the events of this moment are handled.
+    void endRenameWarningLater();
+    // The rename ends before a menu opens anywhere (the menu reads the
+    // project, its commands change it); a refused name keeps the menu closed.
+    bool mayMenuOpen(const QWidget* menuFor);
 
     QPointer<core::CHalvoDoc> m_document;
     QWidget* m_form = nullptr;
@@ -125,6 +131,10 @@ private:
     // While endRename runs, a refused name is kept here instead of shown.
     bool m_keepingRefusal = false;
     std::optional<QString> m_refusedName;
+    // The node whose name is being edited: the name goes to it wherever its row is by then.
+    std::weak_ptr<core::CNode> m_renamedNode;
+    // A refused name that kept a menu closed, warned of once the menu's click or key is over.
+    std::optional<QString> m_refusedBeforeMenu;
 };
 
 }  // namespace halvo::ui

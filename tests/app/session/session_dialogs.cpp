@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QTest>
 
@@ -14,6 +15,8 @@ namespace {
 // How long the stand-in of a message box stays open before it is answered.
 constexpr int kMessageBoxShownMs = 30;
 constexpr int kPollMs = 5;
+// How long a window's activation may take before it is asked for again.
+constexpr int kActivationRetryMs = 1000;
 
 // The offscreen platform's notes on what it cannot do without a window system.
 const QLatin1String kOffscreenLimitation("This plugin does not support ");
@@ -83,10 +86,23 @@ void settle(int rounds)
     }
 }
 
-bool waitUntilActive(QWidget& window)
+bool makeActive(QWidget& window)
 {
     const QPointer<QWidget> guard(&window);
-    return QTest::qWaitFor([&] { return guard && guard->isActiveWindow(); }, kFocusDeadlineMs);
+    QElapsedTimer sinceAsked;
+    return QTest::qWaitFor(
+        [&] {
+            if (!guard)
+                return false;
+            if (guard->isActiveWindow())
+                return true;
+            if (!sinceAsked.isValid() || sinceAsked.elapsed() >= kActivationRetryMs) {
+                guard->activateWindow();
+                sinceAsked.start();
+            }
+            return false;
+        },
+        kFocusDeadlineMs);
 }
 
 bool waitForFocus(QWidget& widget)

@@ -43,9 +43,12 @@ protected:
 // Lets pending events run for a moment.
 void settle(int rounds = 3);
 
-// Waits until the window system has made the window active: its keyboard
-// shortcuts work from then on. False when it was not within the deadline.
-bool waitUntilActive(QWidget& window);
+// Asks the window system to make the window active and waits until it is:
+// its keyboard shortcuts work, and the focus it gives a widget is the
+// keyboard's, from then on. Asked again now and then: without a window
+// manager, an activation asked for while a closing dialog still held the
+// focus is undone when the dialog goes. False when it was not within the deadline.
+bool makeActive(QWidget& window);
 // Waits until the widget has the keyboard focus in its active window: keys
 // reach it, and a click elsewhere takes the focus away from it.
 bool waitForFocus(QWidget& widget);

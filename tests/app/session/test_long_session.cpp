@@ -132,8 +132,7 @@ protected:
 
         application.emplace(argc, argv);
         ASSERT_TRUE(application->InitInstance());
-        frame().activateWindow();
-        ASSERT_TRUE(waitUntilActive(frame())) << "the main window did not become active";
+        ASSERT_TRUE(makeActive(frame())) << "the main window did not become active";
         settle();
     }
 
@@ -182,7 +181,7 @@ protected:
     // becomes active again only when the window system says so).
     void pressShortcut(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        ASSERT_TRUE(waitUntilActive(frame())) << "the main window did not become active";
+        ASSERT_TRUE(makeActive(frame())) << "the main window did not become active";
         QTest::keyClick(&frame(), key, modifiers);
         settle();
     }
@@ -292,23 +291,25 @@ protected:
     void clickFailingRun()
     {
         QString description;
-        answerDialog<ui::CCalcModuleErrorDialog>(
+        ASSERT_NO_FATAL_FAILURE(answerDialog<ui::CCalcModuleErrorDialog>(
             [&] { clickRun(); },
             [&](ui::CCalcModuleErrorDialog& error) {
                 description = error.findChild<QLabel*>(QStringLiteral("description"))->text();
                 error.findChild<QPushButton*>(QStringLiteral("ok"))->click();
-            });
+            }));
         EXPECT_TRUE(description.contains(kMediumUndefined)) << description.toStdString();
     }
 
     // F2 on the row, the text typed; `finish` ends the edit (Return, or a click elsewhere).
     void startRename(int row, const QString& text)
     {
+        // The focus a window that is not active gives is no keyboard focus.
+        ASSERT_TRUE(makeActive(frame())) << "the main window did not become active";
         list().setFocus();
         ASSERT_TRUE(waitForFocus(list())) << "the node list did not get the keyboard focus";
         list().setCurrentIndex(list().model()->index(row, 0));
         QTest::keyClick(&list(), Qt::Key_F2);
-        typeInEditor(text);
+        ASSERT_NO_FATAL_FAILURE(typeInEditor(text));
     }
     // A click on Run that must calculate nothing (a calculation of this project
     // would fail at the hot water node with its dialog).
@@ -338,7 +339,7 @@ protected:
         // However busy the machine, the rename opens once the double-click time is over.
         ASSERT_TRUE(QTest::qWaitFor([this] { return openEditor() != nullptr; }, kDialogDeadlineMs))
             << "the slow click opened no rename";
-        typeInEditor(text);
+        ASSERT_NO_FATAL_FAILURE(typeInEditor(text));
     }
     // The editor of the current row (a closed one may not be deleted yet).
     QLineEdit* openEditor() const
@@ -409,21 +410,21 @@ TEST_F(LongSession, EveryCommandOnTheWayAndTheEndOfTheProgram)
     MessageBoxAnswers boxes;
 
     // The sample from the recent files, a node ticked off and on again, Save As, Export.
-    openRecentFile(samplePath);
+    ASSERT_NO_FATAL_FAILURE(openRecentFile(samplePath));
     ASSERT_EQ(nodeCount(), 7);
     tick(0);
     tick(0);
     tick(1);
-    answerDialog<QFileDialog>([&] { command(ui::cmd::kFileSaveAs); }, choose(file("saved.halvoprj")));
+    ASSERT_NO_FATAL_FAILURE(answerDialog<QFileDialog>([&] { command(ui::cmd::kFileSaveAs); }, choose(file("saved.halvoprj"))));
     EXPECT_TRUE(QFile::exists(file("saved.halvoprj")));
     EXPECT_EQ(document().title(), QStringLiteral("saved.halvoprj"));
-    answerDialog<QFileDialog>([&] { command(ui::cmd::kExportData); }, choose(file("export.dat")));
+    ASSERT_NO_FATAL_FAILURE(answerDialog<QFileDialog>([&] { command(ui::cmd::kExportData); }, choose(file("export.dat"))));
     EXPECT_TRUE(QFile::exists(file("export.dat")));
 
     // New, Import, Run.
-    command(ui::cmd::kFileNew);
+    ASSERT_NO_FATAL_FAILURE(command(ui::cmd::kFileNew));
     EXPECT_EQ(nodeCount(), 0);
-    answerDialog<QFileDialog>([&] { command(ui::cmd::kImportData); }, choose(file("export.dat")));
+    ASSERT_NO_FATAL_FAILURE(answerDialog<QFileDialog>([&] { command(ui::cmd::kImportData); }, choose(file("export.dat"))));
     ASSERT_EQ(nodeCount(), 7);
     for (int row = 0; row < list().rowCount(); ++row)
         if (!list().isRowChecked(row))
@@ -433,9 +434,9 @@ TEST_F(LongSession, EveryCommandOnTheWayAndTheEndOfTheProgram)
 
     // Copy chart and table; the chart saved as an image four times, once over an earlier file.
     QGuiApplication::clipboard()->clear();
-    command(ui::cmd::kCopyGraph);
+    ASSERT_NO_FATAL_FAILURE(command(ui::cmd::kCopyGraph));
     EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
-    command(ui::cmd::kCopyTable);
+    ASSERT_NO_FATAL_FAILURE(command(ui::cmd::kCopyTable));
     EXPECT_FALSE(QGuiApplication::clipboard()->text().isEmpty());
     const struct {
         const char* name;
@@ -445,8 +446,8 @@ TEST_F(LongSession, EveryCommandOnTheWayAndTheEndOfTheProgram)
     for (const auto& image : images) {
         if (QFile::exists(file(image.name)))
             boxes.expect(QStringLiteral("chart.png already exists."), QMessageBox::Yes);
-        answerDialog<QFileDialog>([&] { command(ui::cmd::kSaveGraphToFile); },
-                                  choose(file(image.name), QLatin1String(image.filter)));
+        ASSERT_NO_FATAL_FAILURE(answerDialog<QFileDialog>([&] { command(ui::cmd::kSaveGraphToFile); },
+                                  choose(file(image.name), QLatin1String(image.filter))));
         EXPECT_FALSE(QImage(file(image.name)).isNull()) << image.name;
     }
     EXPECT_TRUE(boxes.allShown());
@@ -458,7 +459,7 @@ TEST_F(LongSession, EveryCommandOnTheWayAndTheEndOfTheProgram)
     EXPECT_EQ(nodeCount(), 0);
     EXPECT_EQ(list().rowCount(), 0);
     boxes.expect(kSaveQuestion, QMessageBox::No);
-    answerDialog<QFileDialog>([&] { command(ui::cmd::kFileOpen); }, choose(otherPath));
+    ASSERT_NO_FATAL_FAILURE(answerDialog<QFileDialog>([&] { command(ui::cmd::kFileOpen); }, choose(otherPath)));
     EXPECT_TRUE(boxes.allShown());
     ASSERT_EQ(nodeCount(), 8);
 
@@ -466,32 +467,32 @@ TEST_F(LongSession, EveryCommandOnTheWayAndTheEndOfTheProgram)
     // at the hot water node; a name the record cannot carry, ended by the click on Run,
     // which it stops; a good name, ended with Return, then a failing Run.
     boxes.expect(QStringLiteral("Very long string."));
-    startRename(0, QStringLiteral("MUCHTOOLONGNAME"));
-    pressReturnInEditor();
+    ASSERT_NO_FATAL_FAILURE(startRename(0, QStringLiteral("MUCHTOOLONGNAME")));
+    ASSERT_NO_FATAL_FAILURE(pressReturnInEditor());
     EXPECT_TRUE(boxes.allShown());
-    clickFailingRun();
+    ASSERT_NO_FATAL_FAILURE(clickFailingRun());
     EXPECT_TRUE(boxes.allShown());
 
     boxes.expect(QStringLiteral("The node name \"A B\" cannot be written"));
-    startRename(1, QStringLiteral("A B"));
+    ASSERT_NO_FATAL_FAILURE(startRename(1, QStringLiteral("A B")));
     clickRunThatStops();
     EXPECT_TRUE(boxes.allShown());
     EXPECT_EQ(document().data()->node(1)->node_id, list().rowName(1));
     EXPECT_NE(list().rowName(1), QStringLiteral("A B"));
 
-    startRename(2, QStringLiteral("REN3"));
-    pressReturnInEditor();
+    ASSERT_NO_FATAL_FAILURE(startRename(2, QStringLiteral("REN3")));
+    ASSERT_NO_FATAL_FAILURE(pressReturnInEditor());
     EXPECT_EQ(document().data()->node(2)->node_id, QStringLiteral("REN3"));
-    clickFailingRun();
+    ASSERT_NO_FATAL_FAILURE(clickFailingRun());
     EXPECT_EQ(list().viewport()->findChildren<QLineEdit*>().size(), 0) << "an editor is left open";
 
     // The saved project again from the recent files, calculated; the listings.
     boxes.expect(kSaveQuestion, QMessageBox::No);
-    openRecentFile(file("saved.halvoprj"));
+    ASSERT_NO_FATAL_FAILURE(openRecentFile(file("saved.halvoprj")));
     EXPECT_TRUE(boxes.allShown());
     ASSERT_EQ(nodeCount(), 7);
     clickRun();
-    answerDialog<ui::CViewResultListings>(
+    ASSERT_NO_FATAL_FAILURE(answerDialog<ui::CViewResultListings>(
         [&] {
             const std::unique_ptr<QMenu> menu = pane().createContextMenu();
             for (QAction* action : menu->actions())
@@ -505,25 +506,25 @@ TEST_F(LongSession, EveryCommandOnTheWayAndTheEndOfTheProgram)
                 settle(1);
             }
             dialog.findChild<QPushButton*>(QStringLiteral("close"))->click();
-        });
+        }));
 
     // In Russian: a Run from the node dialog of a node that passes the check, then a node
     // that fails the library's check when the dialog is confirmed.
-    command(ui::cmd::kRussianLanguage);
+    ASSERT_NO_FATAL_FAILURE(command(ui::cmd::kRussianLanguage));
     EXPECT_EQ(application->language(), QStringLiteral("ru-RU"));
     const int limiterRow = rowOf(QStringLiteral("STLIM"));
     list().setCurrentIndex(list().model()->index(limiterRow, 0));
-    answerDialog<ui::CNodeParametersDialog>(
+    ASSERT_NO_FATAL_FAILURE(answerDialog<ui::CNodeParametersDialog>(
         [&] { doubleClickRow(limiterRow); },
         [&](ui::CNodeParametersDialog& dialog) {
             dialog.findChild<QPushButton*>(QStringLiteral("run"))->click();
             settle();
             dialog.findChild<QPushButton*>(QStringLiteral("ok"))->click();
-        });
+        }));
     EXPECT_GT(document().data()->node(limiterRow)->thrust.thrust_force, 0.0);
 
     const int steamRow = rowOf(QStringLiteral("STLIM"));
-    answerDialog<ui::CNodeParametersDialog>(
+    ASSERT_NO_FATAL_FAILURE(answerDialog<ui::CNodeParametersDialog>(
         [&] { doubleClickRow(steamRow); },
         [&](ui::CNodeParametersDialog& dialog) {
             // Steam at 250 °C and 7 MPa lies below the saturation temperature.
@@ -538,7 +539,7 @@ TEST_F(LongSession, EveryCommandOnTheWayAndTheEndOfTheProgram)
                 });
             EXPECT_TRUE(dialog.isVisible()) << "a node that fails its check keeps the dialog open";
             dialog.findChild<QPushButton*>(QStringLiteral("cancel"))->click();
-        });
+        }));
 
     // The pointer over a curve, every chart and table tab, F1, About.
     ui::Controls::CGraphicCtrl* chart = chartPane().chart();
@@ -557,19 +558,19 @@ TEST_F(LongSession, EveryCommandOnTheWayAndTheEndOfTheProgram)
         settle(1);
     }
     sendMouse(chart, QEvent::MouseMove, {1, 1});
-    pressShortcut(Qt::Key_F1);
+    ASSERT_NO_FATAL_FAILURE(pressShortcut(Qt::Key_F1));
     EXPECT_EQ(helpPages.size(), 1);
     const auto closeAbout = [](ui::CAboutDlg& about) { about.findChild<QPushButton*>(QStringLiteral("ok"))->click(); };
-    answerDialog<ui::CAboutDlg>([&] { command(ui::cmd::kAbout); }, closeAbout);
+    ASSERT_NO_FATAL_FAILURE(answerDialog<ui::CAboutDlg>([&] { command(ui::cmd::kAbout); }, closeAbout));
 
     // English again, About again, and the line settings opened from the chart.
-    command(ui::cmd::kEnglishLanguage);
+    ASSERT_NO_FATAL_FAILURE(command(ui::cmd::kEnglishLanguage));
     EXPECT_EQ(application->language(), QStringLiteral("en-US"));
-    answerDialog<ui::CAboutDlg>([&] { command(ui::cmd::kAbout); }, closeAbout);
+    ASSERT_NO_FATAL_FAILURE(answerDialog<ui::CAboutDlg>([&] { command(ui::cmd::kAbout); }, closeAbout));
     chartPane().tabs()->setCurrentIndex(0);
     settle();
     if (const std::optional<QPoint> p = curvePoint()) {
-        answerDialog<ui::CLineStyleSettingDialog>(
+        ASSERT_NO_FATAL_FAILURE(answerDialog<ui::CLineStyleSettingDialog>(
             [&] {
                 sendMouse(chart, QEvent::MouseButtonPress, *p, Qt::LeftButton);
                 sendMouse(chart, QEvent::MouseButtonRelease, *p, Qt::LeftButton);
@@ -577,7 +578,7 @@ TEST_F(LongSession, EveryCommandOnTheWayAndTheEndOfTheProgram)
                 sendMouse(chart, QEvent::MouseButtonRelease, *p, Qt::LeftButton);
                 settle();
             },
-            [](ui::CLineStyleSettingDialog& dialog) { dialog.reject(); });
+            [](ui::CLineStyleSettingDialog& dialog) { dialog.reject(); }));
     }
 
     // The close question: Cancel keeps the window, No ends the program as main() does.
@@ -650,19 +651,19 @@ TEST_F(LongSession, ACommandTakesTheNameBeingEditedFirst)
         {"Ctrl+N, Cancel",
          [&] {
              boxes.expect(kSaveQuestion, QMessageBox::Cancel);
-             pressShortcut(Qt::Key_N, Qt::ControlModifier);
+             ASSERT_NO_FATAL_FAILURE(pressShortcut(Qt::Key_N, Qt::ControlModifier));
          },
          false},
         {"Ctrl+O, Cancel",
          [&] {
              boxes.expect(kSaveQuestion, QMessageBox::Cancel);
-             pressShortcut(Qt::Key_O, Qt::ControlModifier);
+             ASSERT_NO_FATAL_FAILURE(pressShortcut(Qt::Key_O, Qt::ControlModifier));
          },
          false},
         {"File > Import, cancelled",
          [&] {
-             answerDialog<QFileDialog>([&] { fileMenuEntry(ui::cmd::kImportData); },
-                                       [](QFileDialog& dialog) { dialog.reject(); });
+             ASSERT_NO_FATAL_FAILURE(answerDialog<QFileDialog>([&] { fileMenuEntry(ui::cmd::kImportData); },
+                                       [](QFileDialog& dialog) { dialog.reject(); }));
          },
          false},
         {"Run", [&] { clickRun(); }, false},
@@ -678,8 +679,8 @@ TEST_F(LongSession, ACommandTakesTheNameBeingEditedFirst)
         frame().updateCommandStates();
         const QString oldName = document().data()->node(0)->node_id;
 
-        startRename(0, typed);
-        c.command();
+        ASSERT_NO_FATAL_FAILURE(startRename(0, typed));
+        ASSERT_NO_FATAL_FAILURE(c.command());
         EXPECT_TRUE(boxes.allShown());
         EXPECT_EQ(document().data()->node(0)->node_id, typed);
         EXPECT_EQ(list().rowName(0), typed);
@@ -704,8 +705,8 @@ TEST_F(LongSession, ACommandTakesTheNameBeingEditedFirst)
         const QByteArray bytes = before.readAll();
         before.close();
         boxes.expect(QStringLiteral("The node name \"A B\" cannot be written"));
-        startRename(0, QStringLiteral("A B"));
-        pressShortcut(Qt::Key_S, Qt::ControlModifier);
+        ASSERT_NO_FATAL_FAILURE(startRename(0, QStringLiteral("A B")));
+        ASSERT_NO_FATAL_FAILURE(pressShortcut(Qt::Key_S, Qt::ControlModifier));
         EXPECT_TRUE(boxes.allShown());
         EXPECT_EQ(document().data()->node(0)->node_id, oldName);
         EXPECT_FALSE(document().isModified());
@@ -753,52 +754,52 @@ TEST_F(LongSession, LanguageSwitchesFromTheMenuBetweenTheOtherCommands)
         EXPECT_EQ(document().projectPath(), path);
     };
     const auto switchTo = [&](unsigned command, const QString& tag) {
-        chooseLanguageFromMenu(command);
+        ASSERT_NO_FATAL_FAILURE(chooseLanguageFromMenu(command));
         EXPECT_EQ(application->language(), tag);
         EXPECT_EQ(storedLanguage(), tag);
     };
 
-    openFromRecentFiles(samplePath);
+    ASSERT_NO_FATAL_FAILURE(openFromRecentFiles(samplePath));
     ASSERT_EQ(nodeCount(), 7);
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
-        switchTo(ui::cmd::kRussianLanguage, QStringLiteral("ru-RU"));
+        ASSERT_NO_FATAL_FAILURE(switchTo(ui::cmd::kRussianLanguage, QStringLiteral("ru-RU")));
         clickRow(round);
-        switchTo(ui::cmd::kEnglishLanguage, QStringLiteral("en-US"));
+        ASSERT_NO_FATAL_FAILURE(switchTo(ui::cmd::kEnglishLanguage, QStringLiteral("en-US")));
         clickRun();
         EXPECT_TRUE(document().data()->isExistResults());
-        switchTo(ui::cmd::kRussianLanguage, QStringLiteral("ru-RU"));
+        ASSERT_NO_FATAL_FAILURE(switchTo(ui::cmd::kRussianLanguage, QStringLiteral("ru-RU")));
 
-        pressShortcut(Qt::Key_S, Qt::ControlModifier);
+        ASSERT_NO_FATAL_FAILURE(pressShortcut(Qt::Key_S, Qt::ControlModifier));
         EXPECT_FALSE(document().isModified()) << "Ctrl+S did not save";
 
         const QString name = QStringLiteral("REN%1").arg(round);
-        startRename(round, name);
-        pressReturnInEditor();
+        ASSERT_NO_FATAL_FAILURE(startRename(round, name));
+        ASSERT_NO_FATAL_FAILURE(pressReturnInEditor());
         EXPECT_EQ(document().data()->node(round)->node_id, name);
         const QString kept = document().data()->node(round + 1)->node_id;
-        startRename(round + 1, QStringLiteral("DROPPED"));
-        pressInEditor(Qt::Key_Escape);
+        ASSERT_NO_FATAL_FAILURE(startRename(round + 1, QStringLiteral("DROPPED")));
+        ASSERT_NO_FATAL_FAILURE(pressInEditor(Qt::Key_Escape));
         EXPECT_EQ(document().data()->node(round + 1)->node_id, kept);
         EXPECT_EQ(document().data()->node(round)->node_id, name);
         const QString slow = QStringLiteral("SLOW%1").arg(round);
-        startSlowClickRename(round + 2, slow);
-        pressReturnInEditor();
+        ASSERT_NO_FATAL_FAILURE(startSlowClickRename(round + 2, slow));
+        ASSERT_NO_FATAL_FAILURE(pressReturnInEditor());
         EXPECT_EQ(document().data()->node(round + 2)->node_id, slow);
-        switchTo(ui::cmd::kEnglishLanguage, QStringLiteral("en-US"));
+        ASSERT_NO_FATAL_FAILURE(switchTo(ui::cmd::kEnglishLanguage, QStringLiteral("en-US")));
 
         // A new name each time: the dialog would ask before it replaced a file.
         const QString saved = home.path() + QStringLiteral("/files/round%1.halvoprj").arg(round);
-        answerDialog<QFileDialog>([&] { clickMenuEntry(clickMenuBar(0), frame().commandAction(ui::cmd::kFileSaveAs)); },
-                                  choose(saved));
+        ASSERT_NO_FATAL_FAILURE(answerDialog<QFileDialog>([&] { clickMenuEntry(clickMenuBar(0), frame().commandAction(ui::cmd::kFileSaveAs)); },
+                                  choose(saved)));
         EXPECT_EQ(document().projectPath(), saved);
         EXPECT_FALSE(document().isModified());
-        switchTo(ui::cmd::kRussianLanguage, QStringLiteral("ru-RU"));
+        ASSERT_NO_FATAL_FAILURE(switchTo(ui::cmd::kRussianLanguage, QStringLiteral("ru-RU")));
         clickRun();
         boxes.expect(QStringLiteral("Имеются несохранённые изменения."), QMessageBox::No);
-        openFromRecentFiles(samplePath);
+        ASSERT_NO_FATAL_FAILURE(openFromRecentFiles(samplePath));
         EXPECT_TRUE(boxes.allShown());
-        switchTo(ui::cmd::kEnglishLanguage, QStringLiteral("en-US"));
+        ASSERT_NO_FATAL_FAILURE(switchTo(ui::cmd::kEnglishLanguage, QStringLiteral("en-US")));
         EXPECT_EQ(list().rowCount(), 7);
     }
 

@@ -1,23 +1,31 @@
 // The node list after the Run button calculated the sample project and after
 // a refused rename, a refused rename ended by a click on a check box and by a
-// language switch, and the node input dialog for a new node and for the
-// sample's limiter node, in both interface languages.
+// language switch, a rename open when a second start hands an import over,
+// when Alt+F opens File and when a right click asks for the context menu,
+// and the node input dialog for a new node and for the sample's limiter node,
+// in both interface languages.
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QProgressBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <optional>
 #include <vector>
 #include <utility>
 #include <functional>
 
 #include "app/core/halvo_doc.h"
 #include "app/core/nodes.h"
+#include "app/ui/frame/command_ids.h"
 #include "app/ui/frame/halvo_app.h"
 #include "app/ui/frame/main_frame.h"
 #include "app/ui/nodes/list_ctrl_ex.h"
@@ -183,6 +191,183 @@ TEST(NodeListScene, ARefusedRenameEndedByALanguageSwitchIsWarnedOfOverTheWholeWi
     restorePrintingMessageBoxes();
     EXPECT_EQ(menuTitleWhenWarned, std::vector<QString>{QStringLiteral("&Файл")});
     useLanguage(QStringLiteral("en-US"));
+}
+
+int nodeCount()
+{
+    const std::shared_ptr<core::CNodes> nodes = application().document()->data();
+    return nodes ? nodes->size() : 0;
+}
+
+// Puts the project back as the scene found it: the nodes it appended
+// removed, the first node's name and the modified flag as they were.
+class ProjectKept {
+public:
+    ProjectKept()
+        : m_count(nodeCount()),
+          m_firstName(application().document()->data()->node(0)->node_id),
+          m_modified(application().document()->isModified())
+    {
+    }
+    ~ProjectKept()
+    {
+        core::CHalvoDoc& document = *application().document();
+        while (nodeCount() > m_count)
+            document.data()->removeItem(nodeCount() - 1);
+        document.data()->node(0)->node_id = m_firstName;
+        document.refreshAllViews();
+        document.setModifiedFlag(m_modified);
+        restorePrintingMessageBoxes();
+        settle();
+    }
+    int count() const { return m_count; }
+    const QString& firstName() const { return m_firstName; }
+
+private:
+    int m_count;
+    QString m_firstName;
+    bool m_modified;
+};
+
+const QString kRefusedName = QStringLiteral("A B");
+
+// A second start of the program with `-i` hands its import over while a
+// rename is open: the name is taken first, or a refused one is warned of
+// first; the nodes are appended either way.
+TEST(NodeListScene, AnImportHandedOverByASecondStartTakesTheNameBeingEditedFirst)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    core::CNodes sample;
+    ASSERT_TRUE(sample.load(QStringLiteral(HALVO_SAMPLE_PROJECT)));
+    const QString input = folder.filePath(QStringLiteral("b.dat"));
+    ASSERT_TRUE(sample.exportToTextFile(input));
+    for (const QString& typed : {QStringLiteral("XY"), kRefusedName}) {
+        SCOPED_TRACE(typed.toStdString());
+        const bool refused = typed == kRefusedName;
+        const ProjectKept kept;
+        ui::Controls::CListCtrlEx* list = openRenameOfTheFirstRow(typed);
+        ASSERT_NE(list, nullptr);
+        std::vector<int> countWhenWarned;
+        ui::Helper::setMessageBoxHook([&](QWidget*, const QString& text, const QString&, QMessageBox::Icon,
+                                          QMessageBox::StandardButtons) {
+            showModalBox(text, [&] { countWhenWarned.push_back(nodeCount()); });
+            return QMessageBox::Ok;
+        });
+        QProcess second;
+        second.start(QStringLiteral(HALVO_PROGRAM), {QStringLiteral("-i"), input});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, kWindowDeadlineMs))
+            << "the second start did not end";
+        EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return nodeCount() == kept.count() + sample.size(); }, kWindowDeadlineMs))
+            << "the nodes were not appended";
+        settle();
+        const QString expected = refused ? kept.firstName() : typed;
+        EXPECT_EQ(application().document()->data()->node(0)->node_id, expected);
+        EXPECT_EQ(list->rowName(0), expected);
+        EXPECT_EQ(list->indexWidget(list->model()->index(0, 0)), nullptr) << "the rename is still open";
+        EXPECT_EQ(countWhenWarned, refused ? std::vector<int>{kept.count()} : std::vector<int>{})
+            << "a refused name is warned of once, before the nodes are appended";
+    }
+}
+
+// Alt+F with a rename open in an unmodified project: File opens with the name
+// taken, Save enabled, and S saves the name.
+TEST(NodeListScene, AltFThenSSavesTheNameBeingEdited)
+{
+    const ProjectKept kept;
+    core::CHalvoDoc& document = *application().document();
+    document.setModifiedFlag(false);
+    ASSERT_NE(openRenameOfTheFirstRow(QStringLiteral("XY")), nullptr);
+    QMenu* file = mainFrame().menuBar()->actions().value(0)->menu();
+    QTest::keyClick(mainFrame().windowHandle(), Qt::Key_F, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([file] { return file->isVisible(); }, kWindowDeadlineMs)) << "File did not open";
+    settle();  // the menu as the user reads it
+    EXPECT_EQ(application().document()->data()->node(0)->node_id, QStringLiteral("XY"));
+    EXPECT_TRUE(document.isModified());
+    EXPECT_TRUE(mainFrame().commandAction(ui::cmd::kFileSave)->isEnabled()) << "Save is greyed";
+    QTest::keyClick(file->windowHandle(), Qt::Key_S);
+    const bool closed = QTest::qWaitFor([file] { return !file->isVisible(); }, kWindowDeadlineMs);
+    if (!closed)
+        file->close();  // for the scenes that follow
+    ASSERT_TRUE(closed) << "S chose nothing";
+    settle();
+    EXPECT_FALSE(document.isModified()) << "S saved nothing";
+    core::CNodes saved;
+    ASSERT_TRUE(saved.load(document.projectPath()));
+    EXPECT_EQ(saved.node(0)->node_id, QStringLiteral("XY"));
+}
+
+// A right click on another row with a rename open, as the window system
+// delivers it: a refused name is warned of with no menu open and no menu
+// follows; a valid one is taken before the menu shows, and its Duplicate
+// copies the row clicked.
+TEST(NodeListScene, ARightClickOnAnotherRowEndsTheRenameBeforeItsMenu)
+{
+    for (const QString& typed : {kRefusedName, QStringLiteral("XY")}) {
+        SCOPED_TRACE(typed.toStdString());
+        const bool refused = typed == kRefusedName;
+        const ProjectKept kept;
+        ui::Controls::CListCtrlEx* list = openRenameOfTheFirstRow(typed);
+        ASSERT_NE(list, nullptr);
+        const QString clickedName = list->rowName(2);
+        QWindow* window = mainFrame().windowHandle();
+        const QPoint row = list->viewport()->mapTo(&mainFrame(), list->visualRect(list->model()->index(2, 1)).center());
+        bool released = false;
+        const auto release = [&] {
+            if (!std::exchange(released, true))
+                QTest::mouseRelease(window, Qt::RightButton, Qt::NoModifier, row);
+        };
+        std::vector<bool> menuOpenWhenWarned;
+        ui::Helper::setMessageBoxHook([&](QWidget*, const QString& text, const QString&, QMessageBox::Icon,
+                                          QMessageBox::StandardButtons) {
+            showModalBox(text, [&] {
+                release();
+                menuOpenWhenWarned.push_back(QApplication::activePopupWidget() != nullptr);
+            });
+            return QMessageBox::Ok;
+        });
+        std::vector<QString> nameWhenMenuShown;
+        // The menu's entry chosen with a click once it is open.
+        QTimer chooser;
+        QObject::connect(&chooser, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu || !menu->isVisible())
+                return;
+            chooser.stop();
+            nameWhenMenuShown.push_back(list->rowName(0));
+            release();
+            for (QAction* entry : menu->actions())
+                if (entry->data().toInt() == ui::CNodesList::kDuplicateCommand)
+                    QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                                      menu->actionGeometry(entry).center());
+        });
+        chooser.start(20);
+        QEventLoop eventLoop;
+        QTimer::singleShot(0, &eventLoop, [&] {
+            QTest::mousePress(window, Qt::RightButton, Qt::NoModifier, row);
+            release();
+            eventLoop.quit();
+        });
+        eventLoop.exec();
+        const bool over = refused ? QTest::qWaitFor([&] { return !menuOpenWhenWarned.empty(); }, kWindowDeadlineMs)
+                                  : QTest::qWaitFor([&] { return nodeCount() == kept.count() + 1; }, kWindowDeadlineMs);
+        ASSERT_TRUE(over) << (refused ? "no warning" : "Duplicate did not run");
+        settle();
+        chooser.stop();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu stayed open";
+        if (refused) {
+            EXPECT_EQ(menuOpenWhenWarned, std::vector<bool>{false}) << "one warning, with no menu open";
+            EXPECT_TRUE(nameWhenMenuShown.empty()) << "a menu opened";
+            EXPECT_EQ(nodeCount(), kept.count());
+            EXPECT_EQ(list->rowName(0), kept.firstName());
+        } else {
+            EXPECT_EQ(nameWhenMenuShown, std::vector<QString>{typed}) << "the name is taken before the menu shows";
+            EXPECT_TRUE(menuOpenWhenWarned.empty());
+            EXPECT_EQ(application().document()->data()->node(kept.count())->node_id, clickedName);
+        }
+        EXPECT_EQ(application().document()->data()->node(0)->node_id, refused ? kept.firstName() : typed);
+    }
 }
 
 TEST(NodeDialogScene, NewNodeAndLimiterNodeInBothLanguages)

@@ -344,41 +344,47 @@ TEST_F(NodesListPane, RenameTakesNineCharactersTheRecordCanCarry)
     EXPECT_EQ(document.data()->node(0)->node_id, QStringLiteral("NINECHARS")) << "an empty name is ignored";
 }
 
-// A rename that ends without a new name, after one that gave the first row a
-// new name, hands nothing over: the project keeps its names and stays saved.
-TEST_F(NodesListPane, ACancelledRenameAfterATakenOneChangesNothing)
+// A rename that ends after one that gave the first row a new name hands the
+// earlier name over no more: cancelled with Escape, the project keeps its
+// names and stays saved; rows built anew under the editor take the name typed
+// into the row it was typed for.
+TEST_F(NodesListPane, ARenameAfterATakenOneHandsOnlyItsOwnNameOver)
 {
     makePane({"P1", "P2", "P3"});
     const test::QtWarningRecorder warnings;
-    struct Cancel {
+    struct Ending {
         const char* name;
-        std::function<void(QLineEdit*)> cancel;
+        std::function<void(QLineEdit*)> end;
+        const char* secondName;  // the second node's name afterwards
     };
-    const Cancel cancels[] = {
-        {"Escape", [](QLineEdit* editor) { QTest::keyClick(editor, Qt::Key_Escape); }},
-        {"rows rebuilt under the editor", [this](QLineEdit*) { pane->refresh(); }},
+    const Ending endings[] = {
+        {"Escape", [](QLineEdit* editor) { QTest::keyClick(editor, Qt::Key_Escape); }, "P2"},
+        {"rows rebuilt under the editor", [this](QLineEdit*) { pane->refresh(); }, "TYPED"},
     };
     int round = 0;
-    for (const Cancel& c : cancels) {
+    for (const Ending& c : endings) {
         SCOPED_TRACE(c.name);
         const QString taken = QStringLiteral("FIRST%1").arg(++round);
         renameFirstRow(taken);
         ASSERT_EQ(document.data()->node(0)->node_id, taken);
+        document.data()->node(1)->node_id = QStringLiteral("P2");
+        pane->refresh();
         document.setModifiedFlag(false);  // as a save leaves it
 
         list()->setCurrentIndex(list()->model()->index(1, 0));
         QTest::keyClick(list(), Qt::Key_F2);
         auto* editor = qobject_cast<QLineEdit*>(list()->indexWidget(list()->model()->index(1, 0)));
         ASSERT_NE(editor, nullptr);
-        editor->setText(QStringLiteral("DROPPED"));
-        c.cancel(editor);
+        editor->setText(QStringLiteral("TYPED"));
+        c.end(editor);
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-        EXPECT_EQ(rowNames(), (QStringList{taken, QStringLiteral("P2"), QStringLiteral("P3")}));
+        const QString second = QString::fromLatin1(c.secondName);
+        EXPECT_EQ(rowNames(), (QStringList{taken, second, QStringLiteral("P3")}));
         EXPECT_EQ(document.data()->node(0)->node_id, taken);
-        EXPECT_EQ(document.data()->node(1)->node_id, QStringLiteral("P2"));
-        EXPECT_FALSE(document.isModified()) << "a rename was handed over again";
+        EXPECT_EQ(document.data()->node(1)->node_id, second);
+        EXPECT_EQ(document.isModified(), second != QStringLiteral("P2")) << "a rename was handed over again";
         EXPECT_TRUE(notifier.messages.empty());
     }
     EXPECT_EQ(warnings.warnings().join(u'\n').toStdString(), "");
