@@ -60,8 +60,7 @@ protected:
         application.emplace(argc, argv);
         ASSERT_TRUE(application->InitInstance());
         // No window manager activates the window on xcb in a virtual X server.
-        application->mainFrame()->activateWindow();
-        ASSERT_TRUE(waitUntilActive(*application->mainFrame())) << "the main window did not become active";
+        ASSERT_TRUE(makeActive(*application->mainFrame())) << "the main window did not become active";
     }
 
     void TearDown() override
