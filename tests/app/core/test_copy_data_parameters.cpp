@@ -92,18 +92,30 @@ TEST(CopyDataParameters, ThePathIsSentAsTheSystemResolvesItsFolders)
     QDir::setCurrent(previous);
 }
 
+// A folder of its own, named as the system resolves it, with the file F.dat
+// of one line.
+struct FolderWithAFile {
+    bool written() const
+    {
+        QFile file(input);
+        return file.open(QIODevice::WriteOnly) && file.write("0\n") == 2;
+    }
+
+    QTemporaryDir folder;
+    const QString here = QFileInfo(folder.path()).canonicalFilePath();
+    const QString input = here + QStringLiteral("/F.dat");
+};
+
 // Every link of the name is followed, not only its folders: a name that
 // reaches a process's own files on the way is no name another process can
 // use, and removing it would not remove the file it reads. Its record does
 // not ask for the delete.
 TEST(CopyDataParameters, ANameThatLeadsIntoTheProcesssOwnFilesIsNeverToBeDeleted)
 {
-    QTemporaryDir folder;
-    const QString here = QFileInfo(folder.path()).canonicalFilePath();
-    const QString input = here + QStringLiteral("/F.dat");
-    QFile file(input);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("0\n") == 2);
-    file.close();
+    const FolderWithAFile folder;
+    ASSERT_TRUE(folder.written());
+    const QString& here = folder.here;
+    const QString& input = folder.input;
     // Links to the process's files, directly and through another link, and
     // to the file itself, directly and through a detour.
     const QString detour = QStringLiteral("../") + QFileInfo(here).fileName() + QStringLiteral("/F.dat");
@@ -149,12 +161,10 @@ TEST(CopyDataParameters, ANameThatLeadsIntoTheProcesssOwnFilesIsNeverToBeDeleted
 // nothing the system opens.
 TEST(CopyDataParameters, LinksAreFollowedAsFarAsTheSystemFollowsThem)
 {
-    QTemporaryDir folder;
-    const QString here = QFileInfo(folder.path()).canonicalFilePath();
-    const QString input = here + QStringLiteral("/F.dat");
-    QFile file(input);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("0\n") == 2);
-    file.close();
+    const FolderWithAFile folder;
+    ASSERT_TRUE(folder.written());
+    const QString& here = folder.here;
+    const QString& input = folder.input;
     const halvo::test::StandardInputFrom standardInput(input);
     ASSERT_TRUE(standardInput.replaced());
     // name0 -> name1 -> ... -> name<length - 1> -> end

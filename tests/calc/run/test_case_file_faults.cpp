@@ -227,6 +227,22 @@ TEST(CaseFileFaults, TheCheckWithItsErrorFileOnAFullDiskGives604) {
     }
 }
 
+struct BothDisks {
+    std::int32_t onLargeDisk;
+    std::int32_t onSmallDisk;
+};
+
+// Runs `input` as case.dat in `folder` (a large disk) and on `disk`, its
+// progress output held back.
+BothDisks runOnBothDisks(const std::string& input, const CaseFolder& folder, const SmallDisk& disk) {
+    writeFile(folder.file("case.dat"), input);
+    writeFile(disk.file("case.dat"), input);
+    ::testing::internal::CaptureStdout();
+    const BothDisks codes{runCase(folder.file("case.dat").string()), runCase(disk.file("case.dat").string())};
+    ::testing::internal::GetCapturedStdout();
+    return codes;
+}
+
 // Forty nodes write 1.6 MB of listing and profile onto a disk of 256 KB: it
 // fills during the jet stage. The error file keeps the progress lines of
 // the run up to there, those of a whole run on a large disk, and the
@@ -240,14 +256,9 @@ TEST(CaseFileFaults, ARunThatFillsTheDiskKeepsItsProgressLines) {
     CaseFolder folder;
     SmallDisk disk(folder.file("disk"), "256k", SmallDisk::Content::Empty);
     SKIP_WITHOUT_FULL_DISK(disk);
-    writeFile(folder.file("case.dat"), input);
-    writeFile(disk.file("case.dat"), input);
-    ::testing::internal::CaptureStdout();
-    const std::int32_t onLargeDisk = runCase(folder.file("case.dat").string());
-    const std::int32_t onSmallDisk = runCase(disk.file("case.dat").string());
-    ::testing::internal::GetCapturedStdout();
-    ASSERT_EQ(onLargeDisk, 0);
-    EXPECT_EQ(onSmallDisk, 604);
+    const BothDisks codes = runOnBothDisks(input, folder, disk);
+    ASSERT_EQ(codes.onLargeDisk, 0);
+    EXPECT_EQ(codes.onSmallDisk, 604);
     const std::vector<std::string> wholeRun = readLines(folder.file("case.ERR"));
     std::vector<std::string> kept = readLines(disk.file("case.ERR"));
     ASSERT_GE(kept.size(), 2u);
@@ -280,14 +291,9 @@ TEST(CaseFileFaults, ARunThatFitsItsDiskRunsWhateverTheErrorFileSetAside) {
     CaseFolder folder;
     SmallDisk disk(folder.file("disk"), "832k", SmallDisk::Content::Empty);
     SKIP_WITHOUT_FULL_DISK(disk);
-    writeFile(folder.file("case.dat"), input);
-    writeFile(disk.file("case.dat"), input);
-    ::testing::internal::CaptureStdout();
-    const std::int32_t onLargeDisk = runCase(folder.file("case.dat").string());
-    const std::int32_t onSmallDisk = runCase(disk.file("case.dat").string());
-    ::testing::internal::GetCapturedStdout();
-    ASSERT_EQ(onLargeDisk, 0);
-    EXPECT_EQ(onSmallDisk, 0);
+    const BothDisks codes = runOnBothDisks(input, folder, disk);
+    ASSERT_EQ(codes.onLargeDisk, 0);
+    EXPECT_EQ(codes.onSmallDisk, 0);
     for (const char* file : {"case.RES", "case.LIS", "case.ERR"}) {
         SCOPED_TRACE(file);
         EXPECT_EQ(readFile(disk.file(file)), readFile(folder.file(file)));

@@ -85,30 +85,25 @@ TEST(SharedDiskSpace, TheLogsSpaceAheadGoesBackWhereAnotherFileNeedsIt) {
     const CaseTexts texts;
     const std::string message(LineLog::kLastLinesRoom - 2, 'M');
     const std::size_t needed = texts.size() + LineLog::kLastLinesRoom;
-    {
-        SCOPED_TRACE("a disk of the files and the room");
-        const testing::PlayedDisk disk({.space = needed});
-        const Outcome outcome = writeCase(message);
-        EXPECT_FALSE(outcome.logFailed);
-        EXPECT_FALSE(outcome.resultsFailed);
-        EXPECT_FALSE(outcome.listingFailed);
-        EXPECT_TRUE(outcome.lastFitted);
-        EXPECT_EQ(outcome.log, texts.log + message + "\r\n");
-        EXPECT_EQ(outcome.results, texts.results);
-        EXPECT_EQ(outcome.listing, texts.listing);
-        EXPECT_EQ(disk.held(), needed);
-    }
-    {
-        SCOPED_TRACE("one byte less");
-        const testing::PlayedDisk disk({.space = needed - 1});
+    const struct {
+        const char* name;
+        std::size_t space;
+        bool resultsFit;
+    } cases[] = {{"a disk of the files and the room", needed, true}, {"one byte less", needed - 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const testing::PlayedDisk disk({.space = c.space});
         const Outcome outcome = writeCase(message);
         EXPECT_FALSE(outcome.logFailed);
         EXPECT_FALSE(outcome.listingFailed);
-        EXPECT_TRUE(outcome.resultsFailed);
+        EXPECT_EQ(outcome.resultsFailed, !c.resultsFit);
         EXPECT_TRUE(outcome.lastFitted);
         EXPECT_EQ(outcome.log, texts.log + message + "\r\n");
         EXPECT_EQ(outcome.listing, texts.listing);
-        EXPECT_EQ(outcome.results, texts.results.substr(0, texts.results.size() - 1));
+        EXPECT_EQ(outcome.results, c.resultsFit ? texts.results : texts.results.substr(0, texts.results.size() - 1));
+        if (c.resultsFit) {
+            EXPECT_EQ(disk.held(), needed);
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <algorithm>
 #include <vector>
 
@@ -42,6 +43,20 @@ inline int connectedSocketOf(qint64 pid)
                 return descriptor;
     }
     return -1;
+}
+
+// The descriptor of process `pid`'s connected local socket once it has one,
+// or -1 when it has none within `timeoutMs`.
+inline int awaitConnectedSocketOf(qint64 pid, int timeoutMs)
+{
+    int descriptor = -1;
+    const bool connected = QTest::qWaitFor(
+        [&] {
+            descriptor = connectedSocketOf(pid);
+            return descriptor >= 0;
+        },
+        timeoutMs);
+    return connected ? descriptor : -1;
 }
 
 // This process's copy of a descriptor of a child process; closed with this object.

@@ -225,14 +225,8 @@ TEST(ProgramHandOver, ASecondStartWhoseFirstDiesAfterItsAcknowledgementTakesItsP
         const QString b = home.inputCopy(QStringLiteral("b.dat"));
         QProcess& second = home.start(importAndRemove(b));
         const auto secondPid = static_cast<pid_t>(second.processId());
-        int descriptor = -1;
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                descriptor = connectedSocketOf(secondPid);
-                return descriptor >= 0;
-            },
-            kStartTimeoutMs))
-            << "the second start did not reach the first";
+        const int descriptor = awaitConnectedSocketOf(secondPid, kStartTimeoutMs);
+        ASSERT_GE(descriptor, 0) << "the second start did not reach the first";
         {
             const DescriptorCopy connection(secondPid, descriptor);
             ASSERT_TRUE(connection.isValid());

@@ -142,14 +142,8 @@ TEST_F(ReceivedNames, ANameReplacedByALinkAfterTheSenderCheckedItIsRefused)
     ASSERT_EQ(::kill(firstPid, SIGSTOP), 0);
     QProcess& second = start({QStringLiteral("-i"), QStringLiteral("in.dat"), QStringLiteral("-rf")});
     const auto secondPid = static_cast<pid_t>(second.processId());
-    int descriptor = -1;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            descriptor = connectedSocketOf(secondPid);
-            return descriptor >= 0;
-        },
-        kWaitMs))
-        << "the second start did not reach the first";
+    const int descriptor = awaitConnectedSocketOf(secondPid, kWaitMs);
+    ASSERT_GE(descriptor, 0) << "the second start did not reach the first";
     {
         // Its record written, the second start has checked the name.
         const DescriptorCopy connection(secondPid, descriptor);

@@ -143,6 +143,8 @@ bool openModal(QDialog& modal)
     return QTest::qWaitFor([&] { return QApplication::activeModalWidget() == &modal; }, 20000);
 }
 
+constexpr int kRoom = static_cast<int>(ui::SingleInstance::kMaxQueuedRecords);
+
 // The first instance on this process's socket with a modal window open, so
 // that the records it takes stay in its queue until the window closes;
 // `handled` counts those handled since.
@@ -159,6 +161,11 @@ struct FirstInstanceBehindAModalWindow {
         return sendAll(first.serverName(), std::vector<QByteArray>(count, record), 16, 30000).acknowledged
             == static_cast<int>(count);
     }
+    // Starts and queues `record` until `free` places are left; false when either failed.
+    bool startLeavingRoomFor(int free, const QByteArray& record)
+    {
+        return start() && queue(static_cast<std::size_t>(kRoom - free), record);
+    }
     // Closes the window and waits until all `count` records taken are handled.
     bool handleAll(int count)
     {
@@ -170,8 +177,6 @@ struct FirstInstanceBehindAModalWindow {
     int handled = 0;
     QDialog modal;
 };
-
-constexpr int kRoom = static_cast<int>(ui::SingleInstance::kMaxQueuedRecords);
 
 // A peer that sends `record` right after connecting, as the program's sender does.
 std::unique_ptr<RawPeer> sendingPeer(const QString& serverName, const QByteArray& record)
@@ -284,10 +289,9 @@ TEST(RequestQueue, RecordsWaitWhileAModalWindowIsOpenAndAFullQueueRefuses)
 TEST(RequestQueue, RecordsWaitingForTheirSendersAnswerCountAgainstTheQueue)
 {
     FirstInstanceBehindAModalWindow instance;
-    ASSERT_TRUE(instance.start());
-    const QString serverName = instance.first.serverName();
     const QByteArray record = importRecord(QStringLiteral("/q.dat"));
-    ASSERT_TRUE(instance.queue(kRoom - 1, record));
+    ASSERT_TRUE(instance.startLeavingRoomFor(1, record));
+    const QString serverName = instance.first.serverName();
 
     const RawPeer answering(serverName);
     ASSERT_TRUE(answering.isConnected() && answering.write(record));
@@ -308,10 +312,9 @@ TEST(RequestQueue, RecordsWaitingForTheirSendersAnswerCountAgainstTheQueue)
 TEST(RequestQueue, RoomGoesToTheRecordThatCameFirst)
 {
     FirstInstanceBehindAModalWindow instance;
-    ASSERT_TRUE(instance.start());
-    const QString serverName = instance.first.serverName();
     const QByteArray record = importRecord(QStringLiteral("/order.dat"));
-    ASSERT_TRUE(instance.queue(kRoom - 1, record));
+    ASSERT_TRUE(instance.startLeavingRoomFor(1, record));
+    const QString serverName = instance.first.serverName();
     const auto holding = sendingPeer(serverName, record);
     ASSERT_EQ(awaitByte(*holding, 30000), kAcknowledgement);
     const auto earlier = sendingPeer(serverName, record);
@@ -335,10 +338,9 @@ TEST(RequestQueue, RoomGoesToTheRecordThatCameFirst)
 TEST(RequestQueue, ASenderThatHasNotAnsweredIsDroppedOnceItHasHadTheIdleBound)
 {
     FirstInstanceBehindAModalWindow instance;
-    ASSERT_TRUE(instance.start());
-    const QString serverName = instance.first.serverName();
     const QByteArray record = importRecord(QStringLiteral("/idle.dat"));
-    ASSERT_TRUE(instance.queue(kRoom - 2, record));
+    ASSERT_TRUE(instance.startLeavingRoomFor(2, record));
+    const QString serverName = instance.first.serverName();
     const auto older = sendingPeer(serverName, record);
     ASSERT_EQ(awaitByte(*older, 30000), kAcknowledgement);
     QElapsedTimer sinceOlder;

@@ -151,6 +151,19 @@ protected:
     {
         return QTest::qWaitFor([&] { return blocks >= count; }, kPromisedWaitMs) && blocks == count;
     }
+    // A second start imports and removes a copy of the golden case named
+    // `name`: its record is the `count`th received, handed over within the
+    // idle bound of `since` (by the idle rule, not once the step of the
+    // peers held before it has timed out).
+    void expectHandedOverWithinTheIdleBound(const QString& name, int count, const QElapsedTimer& since)
+    {
+        const QString input = inputCopy(name);
+        const ProgramRun second = runProgram(importAndRemove(input));
+        EXPECT_EQ(second.exitCode, 0) << second.errors.constData();
+        EXPECT_TRUE(received(count));
+        EXPECT_FALSE(QFile::exists(input));
+        EXPECT_LT(since.elapsed(), ui::handover::kStepTimeoutMs - ui::handover::kIdleLimitMs);
+    }
 
     MessageBoxRecorder boxes;
     QTemporaryDir files;
@@ -378,14 +391,8 @@ TEST_F(FirstInstanceTest, PeersThatNeverAnswerTheirAcknowledgementKeepNoSenderOu
     QElapsedTimer sinceAcknowledged;
     sinceAcknowledged.start();
 
-    const QString input = inputCopy(QStringLiteral("b.dat"));
-    const ProgramRun second = runProgram(importAndRemove(input));
-    EXPECT_EQ(second.exitCode, 0) << second.errors.constData();
-    EXPECT_TRUE(received(1));
+    expectHandedOverWithinTheIdleBound(QStringLiteral("b.dat"), 1, sinceAcknowledged);
     EXPECT_EQ(nodeCount(), 7);
-    EXPECT_FALSE(QFile::exists(input));
-    // By the idle rule, not once the peers' own step has timed out.
-    EXPECT_LT(sinceAcknowledged.elapsed(), ui::handover::kStepTimeoutMs - ui::handover::kIdleLimitMs);
 }
 
 // However many such peers another process has, coming back each time they
@@ -407,12 +414,7 @@ TEST_F(FirstInstanceTest, AnyNumberOfPeersThatNeverAnswerKeepASenderOutNoLongerT
         QElapsedTimer sinceHeld;
         sinceHeld.start();
 
-        const QString input = inputCopy(QStringLiteral("b%1.dat").arg(peers));
-        const ProgramRun second = runProgram(importAndRemove(input));
-        EXPECT_EQ(second.exitCode, 0) << second.errors.constData();
-        EXPECT_TRUE(received(++sent));
-        EXPECT_FALSE(QFile::exists(input));
-        EXPECT_LT(sinceHeld.elapsed(), ui::handover::kStepTimeoutMs - ui::handover::kIdleLimitMs);
+        expectHandedOverWithinTheIdleBound(QStringLiteral("b%1.dat").arg(peers), ++sent, sinceHeld);
     }
     EXPECT_EQ(nodeCount(), 7 * sent);
 }
@@ -433,13 +435,8 @@ TEST_F(FirstInstanceTest, SilentPeersInAsManyProcessesRefuseNoSender)
     QElapsedTimer sinceHeld;
     sinceHeld.start();
 
-    const QString input = inputCopy(QStringLiteral("b.dat"));
-    const ProgramRun second = runProgram(importAndRemove(input));
-    EXPECT_EQ(second.exitCode, 0) << second.errors.constData();
-    EXPECT_TRUE(received(1));
+    expectHandedOverWithinTheIdleBound(QStringLiteral("b.dat"), 1, sinceHeld);
     EXPECT_EQ(nodeCount(), 7);
-    EXPECT_FALSE(QFile::exists(input));
-    EXPECT_LT(sinceHeld.elapsed(), ui::handover::kStepTimeoutMs - ui::handover::kIdleLimitMs);
 }
 
 TEST_F(FirstInstanceTest, ImportWithoutRemoveKeepsTheFile)
