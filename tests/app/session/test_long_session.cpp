@@ -54,6 +54,7 @@
 #include "app/ui/widgets/calc_module_error_dialog.h"
 #include "app/ui/tables/tables_form.h"
 #include "tests/app/private_home.h"
+#include "tests/app/session/english_command_line.h"
 #include "tests/app/session/session_dialogs.h"
 
 namespace halvo::session_test {
@@ -130,7 +131,7 @@ protected:
         ASSERT_TRUE(other.save(otherPath));
         core::CRecentFileList().add(samplePath);
 
-        application.emplace(argc, argv);
+        application.emplace(commandLine.argc, commandLine.argv);
         ASSERT_TRUE(application->InitInstance());
         ASSERT_TRUE(makeActive(frame())) << "the main window did not become active";
         settle();
@@ -393,11 +394,7 @@ protected:
 
     std::optional<QtWarnings> qtWarnings;
     QTemporaryDir home;
-    int argc = 3;
-    char name[17] = "test_app_session";
-    char language[3] = "-l";
-    char english[6] = "en-US";
-    char* argv[4] = {name, language, english, nullptr};
+    EnglishCommandLine commandLine;
     std::optional<ui::CHalvoApp> application;
     QString samplePath;
     QString otherPath;

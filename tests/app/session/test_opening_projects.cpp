@@ -20,6 +20,7 @@
 #include "app/ui/frame/halvo_app.h"
 #include "app/ui/frame/main_frame.h"
 #include "tests/app/private_home.h"
+#include "tests/app/session/english_command_line.h"
 #include "tests/app/session/session_dialogs.h"
 
 namespace halvo::session_test {
@@ -57,7 +58,7 @@ protected:
         test::usePrivateHome(home.path());
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-        application.emplace(argc, argv);
+        application.emplace(commandLine.argc, commandLine.argv);
         ASSERT_TRUE(application->InitInstance());
         // No window manager activates the window on xcb in a virtual X server.
         ASSERT_TRUE(makeActive(*application->mainFrame())) << "the main window did not become active";
@@ -94,11 +95,7 @@ protected:
     int nodeCount() const { return document().data() ? document().data()->size() : 0; }
 
     QTemporaryDir home;
-    int argc = 3;
-    char name[17] = "test_app_session";
-    char language[3] = "-l";
-    char english[6] = "en-US";
-    char* argv[4] = {name, language, english, nullptr};
+    EnglishCommandLine commandLine;
     std::optional<ui::CHalvoApp> application;
 };
 
